@@ -357,13 +357,14 @@ std::string fieldLabel(const ScreenDesign& design, const Control& field) {
     return label;
 }
 
-ScreenFile snapshot(const Screen& screen) {
-    ScreenFile file{.screen = screen.design.number(), .lines = screen.lines};
-    for (const Control* field : screen.design.fields())
-        file.fields.push_back(
-            {field->name, fieldLabel(screen.design, *field), screen.texts.find(field->name)->second});
+ScreenFile snapshot(const ScreenDesign& design, const FieldTexts& texts, std::vector<std::string> lines) {
+    ScreenFile file{.screen = design.number(), .lines = std::move(lines)};
+    for (const Control* field : design.fields())
+        file.fields.push_back({field->name, fieldLabel(design, *field), texts.find(field->name)->second});
     return file;
 }
+
+ScreenFile snapshot(const Screen& screen) { return snapshot(screen.design, screen.texts, screen.lines); }
 
 void appendScreenRecords(std::string& out, const ScreenFile& file) {
     appendRecord(out, {std::string(kProgram), std::to_string(file.version), screenName(file.screen)});

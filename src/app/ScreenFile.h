@@ -85,6 +85,8 @@ std::string fieldLabel(const ScreenDesign& design, const Control& field);
 
 // A screen's fields in order of their number with their labels and texts, and its output lines.
 ScreenFile snapshot(const Screen& screen);
+// The same from a copy of a screen's texts and lines (taken on the session's thread, written on another).
+ScreenFile snapshot(const ScreenDesign& design, const FieldTexts& texts, std::vector<std::string> lines);
 
 // The file's bytes, and back. Reading refuses anything but a complete, well-formed file.
 std::string writeScreenFile(const ScreenFile& file);

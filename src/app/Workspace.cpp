@@ -62,13 +62,41 @@ SetAside moveAside(const fs::path& file, FileError why) {
 }
 
 // Whether a screen differs from its first state.
-bool changedFromFirst(const Screen& screen) {
-    if (!screen.lines.empty())
+bool changedFromFirst(const ScreenDesign& design, const FieldTexts& texts,
+                      const std::vector<std::string>& lines) {
+    if (!lines.empty())
         return true;
-    const std::vector<const Control*> fields = screen.design.fields(); // made anew at each call
-    return std::any_of(fields.begin(), fields.end(), [&](const Control* field) {
-        return screen.texts.find(field->name)->second != field->text;
-    });
+    const std::vector<const Control*> fields = design.fields(); // made anew at each call
+    return std::any_of(fields.begin(), fields.end(),
+                       [&](const Control* field) { return texts.find(field->name)->second != field->text; });
+}
+
+bool changedFromFirst(const Screen& screen) {
+    return changedFromFirst(screen.design, screen.texts, screen.lines);
+}
+
+// A kept screen's file. Its entries always fit; of a long output, the newest lines that fit with
+// them are kept, so that the file can be read back.
+std::optional<std::string> keptScreenFile(const Workspace::Snapshot::KeptScreen& kept) {
+    ScreenFile file = snapshot(*kept.design, kept.texts, kept.lines);
+    std::string bytes = writeScreenFile(file);
+    if (bytes.size() > kMaxScreenFileBytes) {
+        std::size_t over = bytes.size() - kMaxScreenFileBytes;
+        std::size_t dropped = 0;
+        while (dropped < file.lines.size() && over > 0) {
+            over -= std::min(over, file.lines[dropped].size() + std::string_view("Output,,\r\n").size());
+            ++dropped;
+        }
+        file.lines.erase(file.lines.begin(), file.lines.begin() + static_cast<std::ptrdiff_t>(dropped));
+        bytes = writeScreenFile(file);
+        while (bytes.size() > kMaxScreenFileBytes && !file.lines.empty()) { // quoting took more room
+            file.lines.erase(file.lines.begin());
+            bytes = writeScreenFile(file);
+        }
+    }
+    if (!isUtf8Text(bytes) || bytes.size() > kMaxScreenFileBytes)
+        return std::nullopt; // bytes a console script typed that no file can hold
+    return bytes;
 }
 
 FieldTexts textsOf(const ScreenFile& file) {
@@ -363,14 +391,10 @@ Workspace::Snapshot Workspace::take() {
         if (lockFd_ < 0)
             return taken;
     }
-    for (const int number : changedScreens_) {
-        const Screen* screen = session_.screen(number);
-        if (!screen || !keepsEntries(screen->design) || checkText(*screen))
-            continue; // nothing to keep, or bytes a console script typed that no file can hold
-        taken.screens.emplace_back(
-            number, changedFromFirst(*screen) ? std::optional<std::string>(writeScreenFile(snapshot(*screen)))
-                                              : std::nullopt);
-    }
+    // Copies only: the files are made on the writer's thread.
+    for (const int number : changedScreens_)
+        if (const Screen* screen = session_.screen(number))
+            taken.screens.push_back({&screen->design, screen->texts, screen->lines});
     if (windowsChanged_) {
         std::vector<int> open;
         for (int n = kHome + 1; n <= kScreenCount; ++n)
@@ -400,12 +424,14 @@ std::optional<std::string> Workspace::write(const Snapshot& snapshot) {
         if (auto error = writeFileBytes(file, bytes); error && !failure)
             failure = error->detail;
     };
-    for (const auto& [number, bytes] : snapshot.screens) {
-        const fs::path file = screens / (screenName(number) + ".csv");
-        if (bytes)
+    for (const Snapshot::KeptScreen& kept : snapshot.screens) {
+        const fs::path file = screens / (screenName(kept.design->number()) + ".csv");
+        if (!changedFromFirst(*kept.design, kept.texts, kept.lines)) {
+            if (fs::remove(file, code); code && !failure)
+                failure = code.message();
+        } else if (const auto bytes = keptScreenFile(kept)) {
             put(file, *bytes);
-        else if (fs::remove(file, code); code && !failure)
-            failure = code.message();
+        }
     }
     if (snapshot.windows)
         put(screens / "windows.csv", *snapshot.windows);
@@ -418,13 +444,13 @@ void Workspace::retry(const Snapshot& failed) {
     if (failed.folder != folder_ || !keeping())
         return;
     const bool wasPending = pending();
-    for (const auto& [number, bytes] : failed.screens)
-        changedScreens_.insert(number);
+    for (const Snapshot::KeptScreen& kept : failed.screens)
+        changedScreens_.insert(kept.design->number());
     windowsChanged_ = windowsChanged_ || failed.windows.has_value() || !failed.lockProblem.empty();
     historyChanged_ = historyChanged_ || failed.history.has_value() || !failed.lockProblem.empty();
     if (!failed.lockProblem.empty()) // nothing was taken: everything is still to write
         for (int n = kHome + 1; n <= kScreenCount; ++n)
-            if (session_.screen(n))
+            if (const Screen* screen = session_.screen(n); screen && keepsEntries(screen->design))
                 changedScreens_.insert(n);
     notePending(wasPending);
 }
@@ -443,6 +469,8 @@ void Workspace::notePending(bool wasPending) {
 }
 
 void Workspace::changed(int screen) {
+    if (changedScreens_.contains(screen))
+        return; // already to be written
     const Screen* changed = session_.screen(screen);
     if (!changed || !keepsEntries(changed->design))
         return; // the home screen's search box, the menus

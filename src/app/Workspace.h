@@ -116,7 +116,12 @@ public:
     // any; a failed write's changes are pending again.
     struct Snapshot {
         std::filesystem::path folder{};
-        std::vector<std::pair<int, std::optional<std::string>>> screens{}; // nothing: remove the file
+        struct KeptScreen {
+            const ScreenDesign* design; // the catalogue's, which outlives every write
+            FieldTexts texts;
+            std::vector<std::string> lines;
+        };
+        std::vector<KeptScreen> screens{};
         std::optional<std::string> windows{};
         std::optional<History::Pieces> history{};
         std::string lockProblem{}; // why nothing may be written now

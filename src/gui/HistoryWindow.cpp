@@ -53,7 +53,7 @@ HistoryWindow::HistoryWindow(Gui& gui, Workspace& workspace)
     root->addWidget(list_, 3);
     root->addWidget(lines_, 2);
     root->addLayout(buttons);
-    resize(fontMetrics().averageCharWidth() * 90, fontMetrics().lineSpacing() * 30);
+    resize(fontMetrics().averageCharWidth() * 72, fontMetrics().lineSpacing() * 30);
 
     connect(search_, &QLineEdit::textChanged, this, [this] { filter(); });
     connect(list_, &QListWidget::currentRowChanged, this, [this] { preview(); });

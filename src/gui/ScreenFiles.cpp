@@ -118,6 +118,7 @@ void ScreenFiles::attach(ScreenWidget& window) {
     recent->setText(QStringLiteral("最近的文件"));
     recent->setToolTip(QStringLiteral("最近保存或打开的%1个文件").arg(kRecentFiles));
     recent->setPopupMode(QToolButton::InstantPopup);
+    recent->setFocusPolicy(Qt::NoFocus); // as the tool bar's other buttons: Tab goes through the entries
     auto* menu = new QMenu(recent);
     recent->setMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { listRecent(*menu); });

@@ -234,6 +234,33 @@ TEST(Workspace, ABadFileIsSetAsideAndTheRestRestored) {
     }
 }
 
+// An output area longer than a screen file may hold keeps its newest lines; the entries all come back.
+TEST(Workspace, ALongOutputKeepsItsNewestLines) {
+    const TempDir dir;
+    std::vector<std::string> lines;
+    FieldTexts texts;
+    {
+        Program program(dir.path());
+        program.session.open(165);
+        program.session.type(165, "Text1", "1000000");
+        program.session.type(165, "Text2", "0.05");
+        program.session.type(165, "Text3", "100");
+        for (int press = 0; press < 20; ++press) // about 1.4 MB of schedules
+            program.session.click(165, "Command1");
+        lines = program.session.screen(165)->lines;
+        texts = textsOf(program.session, 165);
+        ASSERT_EQ(program.workspace.save(), std::nullopt);
+    }
+    EXPECT_LE(fs::file_size(dir / "workspace/Form165.csv"), kMaxScreenFileBytes);
+    Program restarted(dir.path());
+    EXPECT_TRUE(restarted.restored.bad.empty());
+    EXPECT_EQ(textsOf(restarted.session, 165), texts);
+    const std::vector<std::string>& kept = restarted.session.screen(165)->lines;
+    ASSERT_GT(kept.size(), 1204u);
+    ASSERT_LT(kept.size(), lines.size());
+    EXPECT_TRUE(std::equal(kept.rbegin(), kept.rend(), lines.rbegin())) << "the newest lines";
+}
+
 TEST(Workspace, AFieldTheScreenNoLongerHasIsSkipped) {
     const TempDir dir;
     writeAll(dir / "workspace/Form2.csv", "fincalc,1,Form2\r\nText1,,0.1\r\nText99,,gone\r\nEnd,,\r\n");
