@@ -20,8 +20,12 @@ class ChartWindows : public QObject {
 public:
     explicit ChartWindows(Gui& gui) : QObject(&gui), gui_(gui) {}
     ~ChartWindows() override {
+        // Gone with the program's end, when the places have been kept.
         for (const auto& [screen, window] : windows_)
-            delete window;
+            if (window) {
+                window->removeEventFilter(this);
+                delete window;
+            }
     }
 
     ChartWindow* window(int screen) const {

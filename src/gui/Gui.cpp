@@ -335,6 +335,10 @@ void Gui::onEvent(const Event& e) {
                 windows_.remember(*screen);
                 screen->hide();
             }
+        // The help and chart windows keep their places as they are hidden.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->isWindow())
+                window->hide();
         QApplication::quit();
         break;
     }

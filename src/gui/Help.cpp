@@ -54,8 +54,12 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
 }
 
 Help::~Help() {
-    delete page_;
-    delete glossary_;
+    // Gone with the program's end, when the places have been kept.
+    for (QWidget* window : {page_, glossary_})
+        if (window) {
+            window->removeEventFilter(this);
+            delete window;
+        }
 }
 
 QString Help::screenPage(int screen) {

@@ -67,23 +67,58 @@ void fitInto(QWidget& window, const QRect& area, const QMargins& frame) {
         window.setGeometry(QRect(at, size));
 }
 
-// The window system's frame around a shown window, the opener's or another's: the new window
-// gets its own only once shown. Before any window is framed, a usual title bar and border.
+// The window system's frame around a window; none before the window is shown and framed.
+QMargins frameOf(const QWidget& window) {
+    const QRect inside = window.geometry(), outside = window.frameGeometry();
+    return {inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
+            outside.bottom() - inside.bottom()};
+}
+
+// The frame of a shown window, the opener's or another's: the new window gets its own only once
+// shown. Before any window is framed, a usual title bar and border, which RefitWhenFramed corrects.
 QMargins frameOfShownWindow(const QWidget* preferred) {
-    const QWidget* shown = preferred;
+    const QWidget* shown = preferred && !frameOf(*preferred).isNull() ? preferred : nullptr;
     for (const QWidget* w : QApplication::topLevelWidgets())
-        if (!shown && w->isVisible() && w->frameGeometry() != w->geometry())
+        if (!shown && w->isVisible() && !frameOf(*w).isNull())
             shown = w;
-    if (shown && shown->frameGeometry() != shown->geometry()) {
-        const QRect inside = shown->geometry(), outside = shown->frameGeometry();
-        return {inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
-                outside.bottom() - inside.bottom()};
-    }
+    if (shown)
+        return frameOf(*shown);
     const QScreen* screen = QApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : 1; // the frame is drawn in device pixels
     const auto pixels = [&](int device) { return int(std::ceil(device / ratio)); };
     return {pixels(4), pixels(32), pixels(4), pixels(4)};
 }
+
+// Fits a window placed with a guessed frame again once the window system has framed it.
+class RefitWhenFramed : public QObject {
+public:
+    // One for a window at a time; it goes once the window is framed.
+    static void watch(QWidget& window) {
+        if (!window.findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly))
+            new RefitWhenFramed(window);
+    }
+
+private:
+    static constexpr const char* kName = "RefitWhenFramed";
+    explicit RefitWhenFramed(QWidget& window) : QObject(&window) {
+        setObjectName(QLatin1String(kName));
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto& window = *static_cast<QWidget*>(watched);
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Move || type == QEvent::Resize) && window.isVisible() &&
+            !frameOf(window).isNull()) {
+            window.removeEventFilter(this);
+            deleteLater();
+            if (const QScreen* screen = screenHolding(window.frameGeometry()))
+                fitInto(window, screen->availableGeometry(), frameOf(window));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // Whether another shown window stands exactly where `window` would.
 bool coversAnother(const QWidget& window) {
@@ -113,25 +148,36 @@ WindowKeeper::WindowKeeper()
 void WindowKeeper::place(QWidget& window, const QWidget* opener) {
     const bool openerShown = opener && opener->isVisible();
     const QMargins frame = frameOfShownWindow(openerShown ? opener : nullptr);
+    RefitWhenFramed::watch(window);
+    const QRect area = placeFirst(window, opener, frame);
+    // Never exactly on top of another window: a step down and to the right, then back up from the
+    // area's corner when the steps run out of room.
+    const int step = std::max(frame.top(), window.fontMetrics().height() + 8);
+    for (int k = 0; k < 8 && coversAnother(window); ++k) {
+        QPoint next = window.geometry().topLeft() + QPoint(step, step);
+        if (!(area - frame).contains(QRect(next, window.size())))
+            next = (area - frame).topLeft() + QPoint(step, step) * k;
+        window.setGeometry(QRect(next, window.size()));
+        fitInto(window, area, frame);
+    }
+}
+
+QRect WindowKeeper::placeFirst(QWidget& window, const QWidget* opener, const QMargins& frame) {
     // A kept place stands exactly as it was left; one that no screen shows any more (a monitor
     // unplugged, a smaller display) comes back onto the screen that holds most of it, or the first.
     if (const QRect saved = settings_.value(key(window)).toRect(); saved.isValid()) {
+        const QScreen* onto = screenHolding(saved + frame);
+        const QRect area = onto ? onto->availableGeometry() : availableNear(opener);
         window.setGeometry(saved);
-        fitInto(
-            window,
-            [&] {
-                const QScreen* onto = screenHolding(saved + frame);
-                return onto ? onto->availableGeometry() : availableNear(opener);
-            }(),
-            frame);
-        return;
+        fitInto(window, area, frame);
+        return area;
     }
     if (!window.testAttribute(Qt::WA_Resized)) // a window given a size keeps it, as far as it fits
         window.resize(window.sizeHint().expandedTo(window.minimumSizeHint()));
     const QRect area = availableNear(opener);
     const QSize outer = window.size().grownBy(frame);
     QPoint at = area.topLeft(); // the frame's corner
-    if (openerShown) {
+    if (opener && opener->isVisible()) {
         // Right of the opener, else left, else below, else above; else where most of it shows.
         const QRect by = opener->frameGeometry();
         const QPoint tries[] = {{by.right() + 1, by.top()},
@@ -153,16 +199,7 @@ void WindowKeeper::place(QWidget& window, const QWidget* opener) {
     }
     window.setGeometry(QRect(at + QPoint(frame.left(), frame.top()), window.size()));
     fitInto(window, area, frame);
-    // Never exactly on top of another window: a step down and to the right, then back up from the
-    // area's corner when the steps run out of room.
-    const int step = std::max(frame.top(), window.fontMetrics().height() + 8);
-    for (int k = 0; k < 8 && coversAnother(window); ++k) {
-        QPoint next = window.geometry().topLeft() + QPoint(step, step);
-        if (!(area - frame).contains(QRect(next, window.size())))
-            next = (area - frame).topLeft() + QPoint(step, step) * k;
-        window.setGeometry(QRect(next, window.size()));
-        fitInto(window, area, frame);
-    }
+    return area;
 }
 
 void WindowKeeper::remember(const QWidget& window) { settings_.setValue(key(window), window.geometry()); }

@@ -3,6 +3,8 @@
 // from one run to the next.
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QSettings>
 
 class QWidget;
@@ -26,6 +28,9 @@ public:
     void remember(const QWidget& window);
 
 private:
+    // The kept place or the one beside the opener, fitted; returns the available area it is in.
+    QRect placeFirst(QWidget& window, const QWidget* opener, const QMargins& frame);
+
     QSettings settings_;
 };
 

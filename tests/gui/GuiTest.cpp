@@ -59,9 +59,10 @@ private slots:
         QCOMPARE(screen(1)->windowTitle(), QStringLiteral("财务管理计算 - Form1"));
         const auto* menu = screen(1)->findChild<QMenuBar*>();
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 12);
+        QCOMPARE(menu->actions().size(), 13); // the twelve categories and the help
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("利率/年金"));
-        QCOMPARE(menu->actions().last()->text(), QStringLiteral("工具"));
+        QCOMPARE(menu->actions().at(11)->text(), QStringLiteral("工具"));
+        QCOMPARE(menu->actions().last()->text(), QStringLiteral("帮助"));
         QCOMPARE(control<QPushButton>(1, "Command1")->accessibleName(), QStringLiteral("确定"));
         QVERIFY(!control<QPushButton>(1, "Command1")->isDefault());
     }

@@ -142,7 +142,8 @@ private slots:
         QWidget* second = gui->widget(26);
         settle(first);
         settle(second);
-        QVERIFY(first->geometry().topLeft() != second->geometry().topLeft());
+        QVERIFY2(first->geometry().topLeft() != second->geometry().topLeft(),
+                 describe(first) + " / " + describe(second) + " / " + describe(gui->widget(35)));
     }
 };
 
