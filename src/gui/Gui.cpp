@@ -150,8 +150,15 @@ QWidget* ScreenWidget::makeControl(const Control& control) {
     switch (control.kind) {
     case ControlKind::Label: {
         auto* label = new QLabel(text);
-        if (control.heading)
+        // The home screen's title in the regular default face, a size larger: start-up then maps
+        // neither a bold nor the Song-style face (several MB); the first screen with headings does.
+        if (control.heading && number_ == kHome) {
+            QFont title = QApplication::font();
+            title.setPointSizeF(gui_.headingFont().pointSizeF() * 1.25);
+            label->setFont(title);
+        } else if (control.heading) {
             label->setFont(gui_.headingFont());
+        }
         if (control.heading || control.colSpan != 1)
             label->setAlignment(Qt::AlignCenter); // a title over the columns it spans
         w = label;

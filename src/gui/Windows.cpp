@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace fincalc::gui {
 
@@ -75,14 +76,18 @@ QMargins frameOf(const QWidget& window) {
 }
 
 // The frame of a shown window, the opener's or another's: the new window gets its own only once
-// shown. Before any window is framed, a usual title bar and border, which RefitWhenFramed corrects.
-QMargins frameOfShownWindow(const QWidget* preferred) {
-    const QWidget* shown = preferred && !frameOf(*preferred).isNull() ? preferred : nullptr;
+// shown. None before any window is framed.
+std::optional<QMargins> frameOfShownWindow(const QWidget* preferred) {
+    if (preferred && !frameOf(*preferred).isNull())
+        return frameOf(*preferred);
     for (const QWidget* w : QApplication::topLevelWidgets())
-        if (!shown && w->isVisible() && !frameOf(*w).isNull())
-            shown = w;
-    if (shown)
-        return frameOf(*shown);
+        if (w->isVisible() && !frameOf(*w).isNull())
+            return frameOf(*w);
+    return std::nullopt;
+}
+
+// A usual title bar and border, for a window placed before any is framed.
+QMargins usualFrame() {
     const QScreen* screen = QApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : 1; // the frame is drawn in device pixels
     const auto pixels = [&](int device) { return int(std::ceil(device / ratio)); };
@@ -109,8 +114,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto& window = *static_cast<QWidget*>(watched);
         const QEvent::Type type = event->type();
-        if ((type == QEvent::Move || type == QEvent::Resize) && window.isVisible() &&
-            !frameOf(window).isNull()) {
+        // The frame comes some time after the window is shown: with a move, a repaint or an activation.
+        const bool late = type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint ||
+                          type == QEvent::ActivationChange;
+        if (late && window.isVisible() && !frameOf(window).isNull()) {
             window.removeEventFilter(this);
             deleteLater();
             if (const QScreen* screen = screenHolding(window.frameGeometry()))
@@ -146,10 +153,14 @@ WindowKeeper::WindowKeeper()
     : settings_(QSettings::UserScope, QStringLiteral("fincalc"), QStringLiteral("fincalc")) {}
 
 void WindowKeeper::place(QWidget& window, const QWidget* opener) {
-    const bool openerShown = opener && opener->isVisible();
-    const QMargins frame = frameOfShownWindow(openerShown ? opener : nullptr);
+    const std::optional<QMargins> known =
+        frameOfShownWindow(opener && opener->isVisible() ? opener : nullptr);
+    const QMargins frame = known.value_or(usualFrame());
     RefitWhenFramed::watch(window);
+    const bool kept = settings_.value(key(window)).toRect().isValid();
     const QRect area = placeFirst(window, opener, frame);
+    if (!known && !kept) // a new place is its frame's corner, whatever size the frame turns out to have
+        window.move(window.geometry().topLeft() - QPoint(frame.left(), frame.top()));
     // Never exactly on top of another window: a step down and to the right, then back up from the
     // area's corner when the steps run out of room.
     const int step = std::max(frame.top(), window.fontMetrics().height() + 8);
