@@ -82,6 +82,20 @@ std::string formulaText(const Event& print) {
     return text;
 }
 
+// A line printed from made-up figures, without the figures a handler wrote into its text ("每期还款额=
+// 1.20" becomes "每期还款额="); empty for a row of figures.
+std::string withoutFigures(std::string line) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (line.empty() || digit(line.front()))
+        return {};
+    for (std::size_t k = 1; k < line.size(); ++k)
+        if (digit(line[k]) && line[k - 1] == '=') {
+            line.resize(k);
+            break;
+        }
+    return line;
+}
+
 bool navigates(int screen, std::string_view control) {
     return std::ranges::any_of(navigationTable(), [&](const NavigationEntry& e) {
         return e.screen == screen && e.control == control;
@@ -132,7 +146,8 @@ std::vector<std::string> buttonFormulas(int screen, std::string_view control) {
         session.click(screen, control);
         for (const Event& e : recorder.events)
             if (e.kind == Event::Kind::Print && e.screen == screen && formulas.size() < kFormulaLines)
-                if (std::string text = formulaText(e); !text.empty())
+                if (std::string text = figures ? withoutFigures(formulaText(e)) : formulaText(e);
+                    !text.empty())
                     formulas.push_back(std::move(text));
         if (!formulas.empty())
             break;

@@ -60,9 +60,13 @@ TEST(ScreenHelp, ButtonsGiveTheirFormulaTextWithoutNumbers) {
     EXPECT_TRUE(buttonFormulas(1, "Command1").empty());
 
     // A schedule gives its first lines, not a thousand.
+    // A loan needs figures to print anything; the figures it writes into its lines are left out.
     const auto schedule = buttonFormulas(165, "Command1");
-    EXPECT_FALSE(schedule.empty());
     EXPECT_LE(schedule.size(), 8u);
+    ASSERT_FALSE(schedule.empty());
+    EXPECT_EQ(schedule.front(), "每期还款额=");
+    for (const std::string& line : schedule)
+        EXPECT_EQ(line.find_first_of("0123456789"), std::string::npos) << line;
 }
 
 TEST(ScreenHelp, NamesFieldsButtonsAndTerms) {
