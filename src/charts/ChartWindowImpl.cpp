@@ -36,16 +36,17 @@ void labelTicks(QCategoryAxis* a, const ChartAxis& axis, double offset, int stri
                 const std::function<QString(double)>& format) {
     for (const QString& label : a->categoriesLabels())
         a->remove(label);
+    const double room = (axis.max - axis.min) * 1e-9; // the first label sits at the end of a category
+    a->setStartValue(axis.min - offset - room);
     for (std::size_t k = 0; k < axis.ticks.size(); k += stride)
         a->append(format(axis.ticks[k]), axis.ticks[k] - offset);
+    // Removing categories shrinks the range to the last one: the room beyond the last tick comes back.
+    a->setRange(axis.min - offset, axis.max - offset);
 }
 
 QCategoryAxis* makeAxis(const ChartAxis& axis, double offset, const std::function<QString(double)>& format) {
     auto* a = new QCategoryAxis;
     a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    a->setRange(axis.min - offset, axis.max - offset);
-    const double room = (axis.max - axis.min) * 1e-9; // the first label sits at the end of a category
-    a->setStartValue(axis.min - offset - room);
     labelTicks(a, axis, offset, 1, format);
     a->setTitleText(q(axis.title));
     QFont font = QApplication::font();
