@@ -37,10 +37,10 @@ private:
         gui = nullptr;
         session = nullptr;
     }
-    // Waits until the window manager has framed and placed the window.
+    // Waits until the window manager has framed and placed the window; generously, for a busy machine.
     static void settle(QWidget* w) {
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry() != w->geometry(), 2000);
+        QVERIFY(QTest::qWaitForWindowExposed(w, 30000));
+        QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry() != w->geometry(), 30000);
         QTest::qWait(30); // a move the manager makes after framing
     }
     static QRect area(const QWidget* w) { return w->screen()->availableGeometry(); }
