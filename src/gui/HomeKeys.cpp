@@ -9,11 +9,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <QStyleOptionMenuItem>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStringList>
+#include <QStyleOptionMenuItem>
 
 #include <string>
 
