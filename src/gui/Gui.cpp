@@ -304,7 +304,7 @@ void Gui::onEvent(const Event& e) {
                 addMenuBarKey(w, w->findChild<QMenuBar*>());
             }
         }
-        // A screen opened from outside any handler (a search's or --open's) stands by the home screen.
+        // A screen opened from outside any handler (fincalc --open) stands by the home screen.
         if (!w->isVisible())
             windows_.place(*w, widget(e.opener || e.screen == kHome ? e.opener : kHome));
         w->show();
