@@ -100,6 +100,13 @@ private:
 };
 
 // A screen's name "FormN", and back: N for a name written without leading zeros, 0 for any other.
+// The rows and columns the grid controls of a screen take (at least one column).
+struct GridExtent {
+    int rows = 0;
+    int columns = 1;
+};
+GridExtent gridExtent(const ScreenDesign& design);
+
 std::string screenName(int number);
 int screenNumber(std::string_view name);
 

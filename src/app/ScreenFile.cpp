@@ -71,12 +71,17 @@ void appendCell(std::string& out, std::string_view cell) {
     out += '"';
 }
 
-void appendRecord(std::string& out, std::string_view a, std::string_view b, std::string_view c) {
+void appendRecord(std::string& out, std::string_view a, std::string_view b, std::string_view c,
+                  const std::vector<std::string>& more = {}) {
     appendCell(out, a);
     out += ',';
     appendCell(out, b);
     out += ',';
     appendCell(out, c);
+    for (const std::string& cell : more) {
+        out += ',';
+        appendCell(out, cell);
+    }
     out += "\r\n";
 }
 
@@ -306,7 +311,8 @@ bool isUtf8Text(std::string_view bytes) {
 }
 
 std::optional<FileError> checkText(const Screen& screen) {
-    if (std::all_of(screen.lines.begin(), screen.lines.end(), isUtf8Text) &&
+    if (std::all_of(screen.lines.begin(), screen.lines.end(),
+                    [](const PrintedLine& line) { return isUtf8Text(line.text); }) &&
         std::all_of(screen.texts.begin(), screen.texts.end(),
                     [](const auto& field) { return isUtf8Text(field.second); }))
         return std::nullopt;
@@ -346,7 +352,12 @@ std::string fieldLabel(const ScreenDesign& design, const Control& field) {
 }
 
 ScreenFile snapshot(const Screen& screen) {
-    ScreenFile file{.screen = screen.design.number(), .lines = screen.lines};
+    ScreenFile file{.screen = screen.design.number()};
+    for (const PrintedLine& line : screen.lines) {
+        OutputRow& row = file.lines.emplace_back(OutputRow{line.text});
+        for (const Span& span : line.numbers)
+            row.numbers.push_back(line.text.substr(span.first, span.last - span.first));
+    }
     for (const Control* field : screen.design.fields())
         file.fields.push_back(
             {field->name, fieldLabel(screen.design, *field), screen.texts.find(field->name)->second});
@@ -358,8 +369,12 @@ std::string writeScreenFile(const ScreenFile& file) {
     appendRecord(out, kProgram, std::to_string(file.version), screenName(file.screen));
     for (const FieldEntry& field : file.fields)
         appendRecord(out, field.name, guard(field.label), guard(field.text));
-    for (const std::string& line : file.lines)
-        appendRecord(out, kOutputRow, "", guard(line));
+    for (const OutputRow& line : file.lines) {
+        std::vector<std::string> numbers;
+        for (const std::string& number : line.numbers)
+            numbers.push_back(guard(number));
+        appendRecord(out, kOutputRow, "", guard(line.text), numbers);
+    }
     appendRecord(out, kEndRow, "", "");
     return out;
 }
@@ -381,7 +396,9 @@ std::variant<ScreenFile, FileError> readScreenFile(std::string_view bytes) {
         if (auto* error = std::get_if<FileError>(&next))
             return *error;
         Record& record = std::get<Record>(next);
-        if (record.size() != kColumns)
+        // An output line may be followed by its numbers; every other row has three columns.
+        const bool output = record[0] == kOutputRow && file.version >= 2;
+        if (output ? record.size() < kColumns : record.size() != kColumns)
             return reader.malformed(std::to_string(record.size()) + " columns, not " +
                                     std::to_string(kColumns));
         if (record[0] == kEndRow) {
@@ -392,7 +409,9 @@ std::variant<ScreenFile, FileError> readScreenFile(std::string_view bytes) {
             return file;
         }
         if (record[0] == kOutputRow) {
-            file.lines.push_back(unguard(std::move(record[2])));
+            OutputRow& row = file.lines.emplace_back(OutputRow{unguard(std::move(record[2]))});
+            for (auto cell = record.begin() + kColumns; cell != record.end(); ++cell)
+                row.numbers.push_back(unguard(std::move(*cell)));
         } else {
             if (record[0].empty())
                 return reader.malformed("a row without a name");

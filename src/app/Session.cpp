@@ -28,12 +28,24 @@ const std::string& Ctx::text(std::string_view field) const {
 void Ctx::printLine(PrintedLine line) {
     if (session_.ended_)
         return;
-    session_.catalogue_.created(screen_)->lines.push_back(line.text);
+    session_.catalogue_.created(screen_)->lines.push_back(line);
     session_.emit({.kind = Event::Kind::Print,
                    .screen = screen_,
                    .text = std::move(line.text),
-                   .numbers = std::move(line.numbers)});
+                   .numbers = std::move(line.numbers),
+                   .table = line.table,
+                   .columns = std::move(line.columns)});
 }
+
+void Ctx::printHeader(std::vector<std::string> columns) {
+    PrintedLine line{.table = TableRole::Header};
+    for (const std::string& name : columns)
+        line.text += (line.text.empty() ? "" : "  ") + name;
+    line.columns = std::move(columns);
+    printLine(std::move(line));
+}
+
+void Ctx::beginTable(std::vector<std::string> columns) { pendingColumns_ = std::move(columns); }
 
 void Ctx::write(std::string_view field, const Value& value) {
     setText(field, value.empty() ? std::string() : FormatNumber(value.num().toDouble()));
