@@ -109,6 +109,7 @@ void ScreenFiles::attach(ScreenWidget& window) {
     auto* precision = new QComboBox;
     precision->setObjectName(QStringLiteral("Precision"));
     precision->setAccessibleName(QStringLiteral("显示精度"));
+    precision->setFocusPolicy(Qt::ClickFocus); // like the tool bar's buttons, out of the Tab round of figures
     precision->setToolTip(QStringLiteral("输出中数值的显示方式；复制精确值、保存和导出总是完整的数值"));
     for (const PrecisionChoice& choice : kPrecisions)
         precision->addItem(QString::fromUtf8(choice.name), static_cast<int>(choice.precision));
