@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -30,7 +31,8 @@ constexpr char kPrinted[] = "printed";
 // A cell's exact text, and the value its column sorts by.
 constexpr int kExactRole = Qt::UserRole;
 constexpr int kSortRole = Qt::UserRole + 1;
-// The height of the lines above a table, in lines.
+// The lines an output area shows at least; above a table, at most.
+constexpr int kLinesShown = 6;
 constexpr int kSummaryLines = 8;
 
 QString q(std::string_view text) {
@@ -91,7 +93,7 @@ OutputArea::OutputArea(Precision precision, QWidget* parent)
     lines_->setAccessibleName(QStringLiteral("输出"));
     lines_->setReadOnly(true);
     lines_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    lines_->setMinimumHeight(lines_->fontMetrics().lineSpacing() * 6);
+    lines_->setMinimumHeight(lines_->fontMetrics().lineSpacing() * kLinesShown);
     lines_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lines_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu* menu = lines_->createStandardContextMenu(at);
@@ -183,7 +185,9 @@ void OutputArea::startTable(const std::vector<std::string>& columns) {
         names << q(name);
     model_->setHorizontalHeaderLabels(names);
     // The lines above a table are its summary: they keep the room they need, the table takes the rest.
-    lines_->setMaximumHeight(lines_->fontMetrics().lineSpacing() * kSummaryLines);
+    const int summary = std::clamp(static_cast<int>(exact_.size()), 1, kSummaryLines) + 1;
+    lines_->setMinimumHeight(0);
+    lines_->setMaximumHeight(lines_->fontMetrics().lineSpacing() * summary + 2 * lines_->frameWidth());
     table_->sortByColumn(-1, Qt::AscendingOrder); // the order printed
     table_->setSortingEnabled(false);
     table_->show();
@@ -223,6 +227,7 @@ void OutputArea::clear() {
         model_->clear();
         table_->hide();
         lines_->setMaximumHeight(QWIDGETSIZE_MAX);
+        lines_->setMinimumHeight(lines_->fontMetrics().lineSpacing() * kLinesShown);
     }
     tableOpen_ = false;
 }
