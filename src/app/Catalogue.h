@@ -1,6 +1,7 @@
 // Every screen of the program: each created from its declaration on first show, never destroyed.
 #pragma once
 
+#include "app/Printed.h"
 #include "app/Screen.h"
 
 #include <array>
@@ -29,7 +30,7 @@ struct Screen {
 
     ScreenDesign design;
     FieldTexts texts;               // every field's current text
-    std::vector<std::string> lines; // the output area, top to bottom
+    std::vector<PrintedLine> lines; // the output area, top to bottom
     bool visible = false;
 };
 

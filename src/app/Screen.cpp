@@ -160,6 +160,16 @@ int controlNumber(std::string_view name) {
     return k;
 }
 
+GridExtent gridExtent(const ScreenDesign& design) {
+    GridExtent extent;
+    for (const Control& c : design.controls())
+        if (c.area == Area::Grid) {
+            extent.columns = std::max(extent.columns, c.col + std::max(c.colSpan, 1));
+            extent.rows = std::max(extent.rows, c.row + 1);
+        }
+    return extent;
+}
+
 std::string screenName(int number) { return "Form" + std::to_string(number); }
 
 int screenNumber(std::string_view name) {

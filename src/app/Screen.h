@@ -99,6 +99,13 @@ private:
     int nextRow_ = 0;
 };
 
+// The rows and columns the grid controls of a screen take (at least one column).
+struct GridExtent {
+    int rows = 0;
+    int columns = 1;
+};
+GridExtent gridExtent(const ScreenDesign& design);
+
 // A screen's name "FormN", and back: N for a name written without leading zeros, 0 for any other.
 std::string screenName(int number);
 int screenNumber(std::string_view name);

@@ -205,13 +205,17 @@ std::variant<ScreenFile, FileError> readScreenRecords(RecordReader& reader) {
         if (auto* error = std::get_if<FileError>(&next))
             return *error;
         Record& record = std::get<Record>(next);
-        if (record.size() != kColumns)
+        // An output line may be followed by its numbers; every other row has three columns.
+        const bool output = record[0] == kOutputRow && file.version >= 2;
+        if (output ? record.size() < kColumns : record.size() != kColumns)
             return reader.malformed(std::to_string(record.size()) + " columns, not " +
                                     std::to_string(kColumns));
         if (record[0] == kEndRow)
             return file;
         if (record[0] == kOutputRow) {
-            file.lines.push_back(unguard(std::move(record[2])));
+            OutputRow& row = file.lines.emplace_back(OutputRow{unguard(std::move(record[2]))});
+            for (auto cell = record.begin() + kColumns; cell != record.end(); ++cell)
+                row.numbers.push_back(unguard(std::move(*cell)));
         } else {
             if (record[0].empty())
                 return reader.malformed("a row without a name");
@@ -318,7 +322,8 @@ bool isUtf8Text(std::string_view bytes) {
 }
 
 std::optional<FileError> checkText(const Screen& screen) {
-    if (std::all_of(screen.lines.begin(), screen.lines.end(), isUtf8Text) &&
+    if (std::all_of(screen.lines.begin(), screen.lines.end(),
+                    [](const PrintedLine& line) { return isUtf8Text(line.text); }) &&
         std::all_of(screen.texts.begin(), screen.texts.end(),
                     [](const auto& field) { return isUtf8Text(field.second); }))
         return std::nullopt;
@@ -357,8 +362,40 @@ std::string fieldLabel(const ScreenDesign& design, const Control& field) {
     return label;
 }
 
-ScreenFile snapshot(const ScreenDesign& design, const FieldTexts& texts, std::vector<std::string> lines) {
-    ScreenFile file{.screen = design.number(), .lines = std::move(lines)};
+OutputRow outputRow(const PrintedLine& line) {
+    OutputRow row{line.text};
+    for (const Span& span : line.numbers)
+        row.numbers.push_back(line.text.substr(span.first, span.last - span.first));
+    return row;
+}
+
+PrintedLine printedLine(const OutputRow& row) {
+    PrintedLine line{row.text};
+    std::size_t end = line.text.size();
+    for (auto number = row.numbers.rbegin(); number != row.numbers.rend(); ++number) {
+        const std::size_t at = number->empty() || end < number->size()
+                                   ? std::string::npos
+                                   : line.text.rfind(*number, end - number->size());
+        if (at == std::string::npos)
+            return PrintedLine{row.text}; // numbers that are not in the text: the text alone
+        line.numbers.insert(line.numbers.begin(), Span{at, at + number->size()});
+        end = at;
+    }
+    return line;
+}
+
+std::vector<PrintedLine> printedLines(const std::vector<OutputRow>& rows) {
+    std::vector<PrintedLine> lines;
+    lines.reserve(rows.size());
+    for (const OutputRow& row : rows)
+        lines.push_back(printedLine(row));
+    return lines;
+}
+
+ScreenFile snapshot(const ScreenDesign& design, const FieldTexts& texts, const std::vector<PrintedLine>& lines) {
+    ScreenFile file{.screen = design.number()};
+    for (const PrintedLine& line : lines)
+        file.lines.push_back(outputRow(line));
     for (const Control* field : design.fields())
         file.fields.push_back({field->name, fieldLabel(design, *field), texts.find(field->name)->second});
     return file;
@@ -370,8 +407,12 @@ void appendScreenRecords(std::string& out, const ScreenFile& file) {
     appendRecord(out, {std::string(kProgram), std::to_string(file.version), screenName(file.screen)});
     for (const FieldEntry& field : file.fields)
         appendRecord(out, {field.name, guard(field.label), guard(field.text)});
-    for (const std::string& line : file.lines)
-        appendRecord(out, {std::string(kOutputRow), "", guard(line)});
+    for (const OutputRow& line : file.lines) {
+        Record cells{std::string(kOutputRow), "", guard(line.text)};
+        for (const std::string& number : line.numbers)
+            cells.push_back(guard(number));
+        appendRecord(out, cells);
+    }
     appendRecord(out, {std::string(kEndRow), "", ""});
 }
 

@@ -6,9 +6,11 @@
 //   fincalc,1,Form2                    the program, the format version, the screen
 //   Text1,利率i=,0.1                    one row per field: its name, its label, its text
 //   Text2,复利年金现值P=,
-//   Output,,"P=F(P/F,i,n)=F*(1+i)^(-n)=826.446280991736"   one row per output line
+//   Output,,"P=F(P/F,i,n)=F*(1+i)^(-n)=826.446280991736",826.446280991736
+//                                      one row per output line, then each of its numbers
 //   End,,                              the last row: a file without it was cut short
 //
+// Format version 1 had no numbers after an output line; it reads as before.
 // A text that a spreadsheet would take for a formula (it starts with "=", "+", "-", "@", a TAB or
 // a carriage return and is not a number) is written after an apostrophe, which reading removes.
 #pragma once
@@ -26,7 +28,7 @@
 
 namespace fincalc {
 
-constexpr int kScreenFileVersion = 1;
+constexpr int kScreenFileVersion = 2;
 // Larger files are refused when read and never written: a screen's entries take far less.
 constexpr std::size_t kMaxScreenFileBytes = std::size_t{1} << 20;
 
@@ -61,11 +63,18 @@ struct FieldEntry {
     bool operator==(const FieldEntry&) const = default;
 };
 
+// An output line and its numbers, each in a cell of its own.
+struct OutputRow {
+    std::string text;
+    std::vector<std::string> numbers{};
+    bool operator==(const OutputRow&) const = default;
+};
+
 struct ScreenFile {
     int version = kScreenFileVersion;
     int screen = 0;
     std::vector<FieldEntry> fields{};
-    std::vector<std::string> lines{};
+    std::vector<OutputRow> lines{};
     bool operator==(const ScreenFile&) const = default;
 };
 
@@ -83,10 +92,16 @@ bool keepsEntries(const ScreenDesign& design);
 // text; for an amount box, the name of its line and the heading of its column ("货币资金 年末数").
 std::string fieldLabel(const ScreenDesign& design, const Control& field);
 
+// A printed line as a file keeps it, and back: the text and its numbers' texts. A line read back has
+// its number items found again in its text, last first; it is no longer part of a table.
+OutputRow outputRow(const PrintedLine& line);
+PrintedLine printedLine(const OutputRow& row);
+std::vector<PrintedLine> printedLines(const std::vector<OutputRow>& rows);
+
 // A screen's fields in order of their number with their labels and texts, and its output lines.
 ScreenFile snapshot(const Screen& screen);
 // The same from a copy of a screen's texts and lines (taken on the session's thread, written on another).
-ScreenFile snapshot(const ScreenDesign& design, const FieldTexts& texts, std::vector<std::string> lines);
+ScreenFile snapshot(const ScreenDesign& design, const FieldTexts& texts, const std::vector<PrintedLine>& lines);
 
 // The file's bytes, and back. Reading refuses anything but a complete, well-formed file.
 std::string writeScreenFile(const ScreenFile& file);

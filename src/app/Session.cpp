@@ -28,14 +28,26 @@ const std::string& Ctx::text(std::string_view field) const {
 void Ctx::printLine(PrintedLine line) {
     if (session_.ended_)
         return;
-    session_.catalogue_.created(screen_)->lines.push_back(line.text);
+    session_.catalogue_.created(screen_)->lines.push_back(line);
     if (screen_ == session_.pressed_)
-        session_.printed_.push_back(line.text);
+        session_.printed_.push_back(line);
     session_.emit({.kind = Event::Kind::Print,
                    .screen = screen_,
                    .text = std::move(line.text),
-                   .numbers = std::move(line.numbers)});
+                   .numbers = std::move(line.numbers),
+                   .table = line.table,
+                   .columns = std::move(line.columns)});
 }
+
+void Ctx::printHeader(std::vector<std::string> columns) {
+    PrintedLine line{.table = TableRole::Header};
+    for (const std::string& name : columns)
+        line.text += (line.text.empty() ? "" : "  ") + name;
+    line.columns = std::move(columns);
+    printLine(std::move(line));
+}
+
+void Ctx::beginTable(std::vector<std::string> columns) { pendingColumns_ = std::move(columns); }
 
 void Ctx::write(std::string_view field, const Value& value) {
     setText(field, value.empty() ? std::string() : FormatNumber(value.num().toDouble()));
@@ -186,7 +198,7 @@ bool Session::restore(int screen, const FieldTexts& texts) {
     return true;
 }
 
-bool Session::replace(int screen, const FieldTexts& texts, const std::vector<std::string>& lines) {
+bool Session::replace(int screen, const FieldTexts& texts, const std::vector<PrintedLine>& lines) {
     Screen* s = catalogue_.get(screen);
     if (ended_ || !s)
         return false;
@@ -203,9 +215,14 @@ bool Session::replace(int screen, const FieldTexts& texts, const std::vector<std
         return true;
     s->lines.clear();
     emit({.kind = Event::Kind::Clear, .screen = screen});
-    for (const std::string& line : lines) {
+    for (const PrintedLine& line : lines) {
         s->lines.push_back(line);
-        emit({.kind = Event::Kind::Print, .screen = screen, .text = line});
+        emit({.kind = Event::Kind::Print,
+              .screen = screen,
+              .text = line.text,
+              .numbers = line.numbers,
+              .table = line.table,
+              .columns = line.columns});
     }
     return true;
 }

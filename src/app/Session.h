@@ -6,6 +6,7 @@
 #include "app/Catalogue.h"
 #include "app/Fields.h"
 #include "app/Number.h"
+#include "app/Printed.h"
 
 #include <array>
 #include <cstddef>
@@ -15,12 +16,6 @@
 
 namespace fincalc {
 
-// Where a printed line's number items stand in it: byte offsets [first, last).
-struct Span {
-    std::size_t first;
-    std::size_t last;
-};
-
 struct Event {
     enum class Kind { Show, Hide, Print, Clear, Write, Message, Fault, End };
     Kind kind;
@@ -29,14 +24,16 @@ struct Event {
     std::string text{};    // the line, the field's new text, or the message
     FaultKind fault = FaultKind::InvalidOperation;
     std::vector<Span> numbers{}; // for Print: the line's number items, so a front end can set them apart
-    int opener = 0;              // for Show: the screen whose handler showed it; 0 at start-up or an open
+    TableRole table = TableRole::None;  // for Print: the line's part in a table
+    std::vector<std::string> columns{}; // for Print: the names of the columns of a table it begins
+    int opener = 0; // for Show: the screen whose handler showed it; 0 at start-up or an open
 };
 
 // A button's press, once its handler has run: the lines it printed on its own screen.
 struct Press {
     int screen;
     const Control& button;
-    const std::vector<std::string>& lines;
+    const std::vector<PrintedLine>& lines;
 };
 
 class Observer {
@@ -55,6 +52,12 @@ public:
 
 class Session;
 
+// A number item printed as given text, such as an amount to the cent or a period's number.
+struct NumberText {
+    std::string text;
+    NumberKind kind;
+};
+
 // What a handler may do: read its own screen's fields, print, write and clear them, show a
 // message, move between screens, end the program.
 class Ctx : public ReadsFields<Ctx> {
@@ -67,6 +70,17 @@ public:
     // One line on this screen's output area: texts, plain numbers and values, in order.
     template <class... Items> void print(const Items&... items) {
         PrintedLine line;
+        (append(line, items), ...);
+        printLine(std::move(line));
+    }
+    // A table: a header line of its column names (two blanks apart), or no header line and the
+    // names given to its first row; then one line a row, whose cells are its number items and the
+    // texts between them.
+    void printHeader(std::vector<std::string> columns);
+    void beginTable(std::vector<std::string> columns);
+    template <class... Items> void printRow(const Items&... items) {
+        PrintedLine line{.table = TableRole::Row, .columns = std::move(pendingColumns_)};
+        pendingColumns_.clear();
         (append(line, items), ...);
         printLine(std::move(line));
     }
@@ -84,27 +98,25 @@ public:
     void end();
 
 private:
-    struct PrintedLine {
-        std::string text;
-        std::vector<Span> numbers;
-        void addNumber(double x) {
-            const std::size_t first = text.size();
-            text += FormatNumber(x);
-            numbers.push_back({first, text.size()});
-        }
-    };
+    static void addNumber(PrintedLine& line, std::string_view number, NumberKind kind) {
+        const std::size_t first = line.text.size();
+        line.text += number;
+        line.numbers.push_back({first, line.text.size(), kind});
+    }
     static void append(PrintedLine& line, const char* s) { line.text += s; }
     static void append(PrintedLine& line, std::string_view s) { line.text += s; }
-    static void append(PrintedLine& line, double x) { line.addNumber(x); }
-    static void append(PrintedLine& line, Num x) { line.addNumber(x.toDouble()); }
+    static void append(PrintedLine& line, double x) { addNumber(line, FormatNumber(x), NumberKind::Plain); }
+    static void append(PrintedLine& line, Num x) { append(line, x.toDouble()); }
     static void append(PrintedLine& line, const Value& v) {
         if (!v.empty())
-            line.addNumber(v.num().toDouble());
+            append(line, v.num().toDouble());
     }
+    static void append(PrintedLine& line, const NumberText& f) { addNumber(line, f.text, f.kind); }
     void printLine(PrintedLine line);
 
     Session& session_;
     int screen_;
+    std::vector<std::string> pendingColumns_; // a table's names, for its first row
 };
 
 class Session {
@@ -128,7 +140,7 @@ public:
     // Puts a screen, shown or not, into a kept state: the named fields get their texts, every
     // other field its first text, the output area these lines. Write, Clear and Print events
     // report the changes. False for a screen the program does not have.
-    bool replace(int screen, const FieldTexts& texts, const std::vector<std::string>& lines);
+    bool replace(int screen, const FieldTexts& texts, const std::vector<PrintedLine>& lines);
 
     // What the user sees.
     bool exists(int screen) const { return catalogue_.exists(screen); }
@@ -151,7 +163,7 @@ private:
     std::vector<Observer*> observers_;
     bool running_ = false;
     int pressed_ = 0;                  // the screen whose button's handler is running
-    std::vector<std::string> printed_; // what that handler printed there
+    std::vector<PrintedLine> printed_; // what that handler printed there
     bool ended_ = false;
 };
 

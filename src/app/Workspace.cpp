@@ -63,7 +63,7 @@ SetAside moveAside(const fs::path& file, FileError why) {
 
 // Whether a screen differs from its first state.
 bool changedFromFirst(const ScreenDesign& design, const FieldTexts& texts,
-                      const std::vector<std::string>& lines) {
+                      const std::vector<PrintedLine>& lines) {
     if (!lines.empty())
         return true;
     const std::vector<const Control*> fields = design.fields(); // made anew at each call
@@ -84,7 +84,11 @@ std::optional<std::string> keptScreenFile(const Workspace::Snapshot::KeptScreen&
         std::size_t over = bytes.size() - kMaxScreenFileBytes;
         std::size_t dropped = 0;
         while (dropped < file.lines.size() && over > 0) {
-            over -= std::min(over, file.lines[dropped].size() + std::string_view("Output,,\r\n").size());
+            const OutputRow& line = file.lines[dropped];
+            std::size_t size = line.text.size() + std::string_view("Output,,\r\n").size();
+            for (const std::string& number : line.numbers)
+                size += number.size() + 1;
+            over -= std::min(over, size);
             ++dropped;
         }
         file.lines.erase(file.lines.begin(), file.lines.begin() + static_cast<std::ptrdiff_t>(dropped));
@@ -357,7 +361,7 @@ Workspace::Restored Workspace::restore() {
             for (const FieldEntry& field : kept.fields)
                 if (const auto it = screen->texts.find(field.name); it != screen->texts.end())
                     it->second = field.text;
-            screen->lines = kept.lines;
+            screen->lines = printedLines(kept.lines);
             ++restored.screens;
             return std::nullopt;
         });
@@ -494,7 +498,7 @@ void Workspace::changedHistory() {
 // ---- what the user does
 
 void Workspace::clearScreens() {
-    std::vector<std::tuple<int, FieldTexts, std::vector<std::string>>> kept;
+    std::vector<std::tuple<int, FieldTexts, std::vector<PrintedLine>>> kept;
     for (int n = kHome + 1; n <= kScreenCount; ++n) {
         const Screen* screen = session_.screen(n);
         if (screen && keepsEntries(screen->design) && changedFromFirst(*screen))
@@ -536,7 +540,7 @@ bool Workspace::putBack(const HistoryEntry& entry) {
     const int screen = entry.screen.screen;
     if (!session_.exists(screen) || !session_.open(screen))
         return false;
-    return session_.replace(screen, textsOf(entry.screen), entry.screen.lines);
+    return session_.replace(screen, textsOf(entry.screen), printedLines(entry.screen.lines));
 }
 
 // ---- what the session reports
@@ -568,7 +572,8 @@ void Workspace::onPress(const Press& press) {
     for (const Control* field : screen->design.fields())
         if (const std::string& text = screen->texts.find(field->name)->second; text != field->text)
             entry.screen.fields.push_back({field->name, "", text});
-    entry.screen.lines = press.lines;
+    for (const PrintedLine& line : press.lines)
+        entry.screen.lines.push_back(outputRow(line));
     history_.add(std::move(entry));
     changedHistory();
 }

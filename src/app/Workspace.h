@@ -119,7 +119,7 @@ public:
         struct KeptScreen {
             const ScreenDesign* design; // the catalogue's, which outlives every write
             FieldTexts texts;
-            std::vector<std::string> lines;
+            std::vector<PrintedLine> lines;
         };
         std::vector<KeptScreen> screens{};
         std::optional<std::string> windows{};
@@ -168,7 +168,7 @@ private:
     bool windowsChanged_ = false;
     bool historyChanged_ = false;
     History history_;
-    std::optional<std::vector<std::tuple<int, FieldTexts, std::vector<std::string>>>> cleared_;
+    std::optional<std::vector<std::tuple<int, FieldTexts, std::vector<PrintedLine>>>> cleared_;
 };
 
 } // namespace fincalc

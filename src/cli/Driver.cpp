@@ -3,6 +3,7 @@
 #include "app/Chart.h"
 #include "app/ScreenFile.h"
 #include "export/Workbook.h"
+#include "print/PrintModule.h"
 
 #include <istream>
 #include <ostream>
@@ -183,8 +184,8 @@ bool Driver::runCommand(std::string_view verb, std::string_view rest) {
             for (const Control* field : s->design.fields())
                 out_ << "text\t" << screenName(screen) << '.' << field->name << '\t'
                      << escapeField(s->texts.find(field->name)->second) << '\n';
-            for (const std::string& printed : s->lines)
-                out_ << "line\t" << screenName(screen) << '\t' << escapeField(printed) << '\n';
+            for (const PrintedLine& printed : s->lines)
+                out_ << "line\t" << screenName(screen) << '\t' << escapeField(printed.text) << '\n';
         }
         return true;
     }
@@ -235,8 +236,9 @@ bool Driver::runCommand(std::string_view verb, std::string_view rest) {
         printChart(screen);
         return true;
     }
-    // Saving and exporting take a created screen, as `dump` does; loading a shown one, as `type` does.
-    if (verb == "save" || verb == "load" || verb == "export") {
+    // Saving, exporting and writing a PDF take a created screen, as `dump` does; loading a shown
+    // one, as `type` does.
+    if (verb == "save" || verb == "load" || verb == "export" || verb == "pdf") {
         const auto space = rest.find(' ');
         const int screen = screenNumber(rest.substr(0, space));
         const std::string path =
@@ -250,9 +252,10 @@ bool Driver::runCommand(std::string_view verb, std::string_view rest) {
             return fail("screen not shown");
         if (files_ == Files::Refused)
             return fail("files are not allowed here");
-        const auto refused = verb == "save"   ? saveScreen(*s, path)
-                             : verb == "load" ? openScreen(session_, screen, path)
-                                              : exportWorkbook(*s, path);
+        const auto refused = verb == "save"     ? saveScreen(*s, path)
+                             : verb == "load"   ? openScreen(session_, screen, path)
+                             : verb == "export" ? exportWorkbook(*s, path)
+                                                : writePdf(*s, reportOf(*s), path);
         if (refused)
             return fail(describe(*refused));
         return true;
@@ -271,8 +274,8 @@ void Driver::printHistory() {
              << escapeField(buttonCaption(entry)) << '\n';
         for (const FieldEntry& field : entry.screen.fields)
             out_ << "text\t" << form << '.' << field.name << '\t' << escapeField(field.text) << '\n';
-        for (const std::string& line : entry.screen.lines)
-            out_ << "line\t" << form << '\t' << escapeField(line) << '\n';
+        for (const OutputRow& line : entry.screen.lines)
+            out_ << "line\t" << form << '\t' << escapeField(line.text) << '\n';
     }
 }
 

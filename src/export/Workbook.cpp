@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fincalc {
 
@@ -16,6 +17,8 @@ namespace {
 // Column widths in characters: a Chinese character takes two.
 constexpr double kMinWidth = 8;
 constexpr double kMaxWidth = 60;
+// A table of more rows keeps its header in view as the sheet scrolls.
+constexpr std::size_t kLongTable = 20;
 
 double displayWidth(std::string_view text) {
     double width = 0;
@@ -31,10 +34,43 @@ double displayWidth(std::string_view text) {
     return width;
 }
 
+// The number format a typed text asks for: "8%" a percent, "1,000.50" thousands and two decimals;
+// nothing for a plain number.
+std::string typedFormat(std::string_view text) {
+    const bool percent =
+        text.find('%') != std::string_view::npos || text.find("％") != std::string_view::npos;
+    const bool grouped =
+        text.find(',') != std::string_view::npos || text.find("，") != std::string_view::npos;
+    if (!percent && !grouped)
+        return {};
+    const auto point = text.find_first_of(".");
+    int decimals = 0;
+    if (point != std::string_view::npos)
+        while (point + 1 + decimals < text.size() && text[point + 1 + decimals] >= '0' &&
+               text[point + 1 + decimals] <= '9')
+            ++decimals;
+    std::string format = grouped ? "#,##0" : "0";
+    if (decimals > 0)
+        format += '.' + std::string(static_cast<std::size_t>(decimals), '0');
+    return percent ? format + '%' : format;
+}
+
+std::string kindFormat(NumberKind kind) {
+    switch (kind) {
+    case NumberKind::Money:
+        return "#,##0.00";
+    case NumberKind::Count:
+        return "0";
+    case NumberKind::Plain:
+        break;
+    }
+    return {};
+}
+
 class Sheet {
 public:
     explicit Sheet(lxw_workbook* book, const std::string& name)
-        : sheet_(workbook_add_worksheet(book, name.c_str())) {
+        : book_(book), sheet_(workbook_add_worksheet(book, name.c_str())) {
         heading_ = workbook_add_format(book);
         format_set_bold(heading_);
         format_set_align(heading_, LXW_ALIGN_CENTER);
@@ -49,10 +85,15 @@ public:
         const auto col = static_cast<lxw_col_t>(c.col);
         if (c.kind == ControlKind::Field) {
             if (const auto number = ReadWholeNumber(text))
-                check(worksheet_write_number(sheet_, row, col, *number, nullptr));
+                check(worksheet_write_number(sheet_, row, col, *number, numberFormat(typedFormat(text))));
             else if (!text.empty())
                 check(worksheet_write_string(sheet_, row, col, text.c_str(), nullptr));
             widen(c.col, text);
+            return;
+        }
+        // A label that is a number names a period or a year: a number, so a formula can use it.
+        if (const auto number = ReadWholeNumber(text); number && c.colSpan == 1 && !c.heading) {
+            check(worksheet_write_number(sheet_, row, col, *number, nullptr));
             return;
         }
         // As the screen shows them: headings bold and centred, titles centred over their columns,
@@ -68,9 +109,33 @@ public:
         }
     }
 
-    void line(int row, const std::string& text) {
-        check(worksheet_write_string(sheet_, static_cast<lxw_row_t>(row), 0, text.c_str(), nullptr));
+    // One cell per item of a printed line, from column A: its texts and its numbers, each a
+    // number formatted for what it counts.
+    void cells(int row, const std::vector<Cell>& cells) {
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const auto r = static_cast<lxw_row_t>(row);
+            const auto c = static_cast<lxw_col_t>(k);
+            const Cell& cell = cells[k];
+            if (const auto number = cell.number ? ReadWholeNumber(cell.text) : std::nullopt) {
+                check(worksheet_write_number(sheet_, r, c, *number, numberFormat(kindFormat(cell.kind))));
+            } else {
+                check(worksheet_write_string(sheet_, r, c, cell.text.c_str(), nullptr));
+                if (k + 1 < cells.size()) // a label that runs on into the next cell would hide under it
+                    widen(static_cast<int>(k), cell.text);
+            }
+        }
     }
+
+    void header(int row, const std::vector<std::string>& columns) {
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            check(worksheet_write_string(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(k),
+                                         columns[k].c_str(), heading_));
+            widen(static_cast<int>(k), columns[k]);
+        }
+    }
+
+    // A table's rows stay in view under its header as the sheet scrolls.
+    void freezeAbove(int row) { worksheet_freeze_panes(sheet_, static_cast<lxw_row_t>(row), 0); }
 
     // The first cell that could not be written (a text beyond a cell's 32,767 characters), if any.
     lxw_error failure() const { return failure_; }
@@ -82,13 +147,27 @@ public:
     }
 
 private:
+    // The workbook's format for a number format string; nullptr for the general one.
+    lxw_format* numberFormat(const std::string& format) {
+        if (format.empty())
+            return nullptr;
+        lxw_format*& made = numberFormats_[format];
+        if (!made) {
+            made = workbook_add_format(book_);
+            format_set_num_format(made, format.c_str());
+        }
+        return made;
+    }
+
     void check(lxw_error result) {
         if (failure_ == LXW_NO_ERROR)
             failure_ = result;
     }
     void widen(int col, std::string_view text) { widths_[col] = std::max(widths_[col], displayWidth(text)); }
 
+    lxw_workbook* book_;
     lxw_worksheet* sheet_;
+    std::map<std::string, lxw_format*> numberFormats_;
     lxw_format* heading_;
     lxw_format* centred_;
     lxw_format* label_;
@@ -103,22 +182,26 @@ std::optional<std::string> writeWorkbook(const Screen& screen, const std::filesy
         return "cannot start a workbook";
     Sheet sheet(book, screenName(design.number()));
 
-    int gridColumns = 1;
-    int gridRows = 0;
-    for (const Control& c : design.controls())
-        if (c.area == Area::Grid) {
-            gridColumns = std::max(gridColumns, c.col + std::max(c.colSpan, 1));
-            gridRows = std::max(gridRows, c.row + 1);
-        }
+    const GridExtent grid = gridExtent(design);
     for (const Control& c : design.controls()) {
         if (c.area != Area::Grid || c.kind == ControlKind::Button)
             continue;
         sheet.control(c, c.kind == ControlKind::Field ? screen.texts.find(c.name)->second : c.text,
-                      gridColumns);
+                      grid.columns);
     }
-    int row = gridRows + 1; // a blank row between the screen and its output
-    for (const std::string& printed : screen.lines)
-        sheet.line(row++, printed);
+    int row = grid.rows + 1; // a blank row between the screen and its output
+    bool frozen = false;
+    for (const OutputPart& part : outputParts(screen.lines)) {
+        if (part.isTable()) {
+            if (!frozen && part.last - part.first > kLongTable) { // its header stays in view
+                sheet.freezeAbove(row + 1);
+                frozen = true;
+            }
+            sheet.header(row++, part.columns);
+        }
+        for (std::size_t k = part.first; k < part.last; ++k)
+            sheet.cells(row++, cellsOf(screen.lines[k]));
+    }
     sheet.setWidths();
 
     const lxw_error failed = sheet.failure();

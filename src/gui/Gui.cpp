@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QStringList>
 #include <QStringListModel>
@@ -38,6 +39,12 @@ namespace {
 constexpr int kHome = 1;
 // Grids taller than this are worksheets, whose output area gets the smaller share of the height.
 constexpr int kWorksheetRows = 16;
+constexpr char kPrecisionKey[] = "display/precision";
+
+// The program's settings file, which the window places share.
+QSettings settings() {
+    return QSettings(QSettings::UserScope, QStringLiteral("fincalc"), QStringLiteral("fincalc"));
+}
 
 QString q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -123,14 +130,8 @@ ScreenWidget::ScreenWidget(Gui& gui, const Screen& screen) : gui_(gui), number_(
     top->addLayout(left, 1);
     top->addLayout(side);
 
-    output_ = new QPlainTextEdit;
-    output_->setObjectName(QStringLiteral("Output"));
-    output_->setAccessibleName(QStringLiteral("输出"));
-    output_->setReadOnly(true);
-    output_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    output_->setMinimumHeight(output_->fontMetrics().lineSpacing() * 6);
-    for (const std::string& line : screen.lines)
-        appendLine(output_, line, {});
+    output_ = new OutputArea(gui_.precision());
+    output_->redraw(screen.lines, gui_.precision());
 
     auto* root = new QVBoxLayout(this);
     if (!design.menu().empty())
@@ -242,6 +243,8 @@ void ScreenWidget::releaseWindow() {
 
 QLineEdit* ScreenWidget::field(const QString& name) const { return findChild<QLineEdit*>(name); }
 
+QPlainTextEdit* ScreenWidget::output() const { return output_->lines(); }
+
 bool ScreenWidget::eventFilter(QObject* watched, QEvent* event) {
     auto* button = qobject_cast<QPushButton*>(watched);
     if (button && event->type() == QEvent::ToolTip && !button->property("formulaAsked").toBool()) {
@@ -270,8 +273,23 @@ void ScreenWidget::closeEvent(QCloseEvent* event) {
 // ---- the front end
 
 Gui::Gui(Session& session)
-    : session_(session), files_(new ScreenFiles(*this)), headingFont_(makeHeadingFont()) {
+    : session_(session), files_(new ScreenFiles(*this)), headingFont_(makeHeadingFont()),
+      precision_(kPrecisions.front().precision) {
+    const int kept = settings().value(kPrecisionKey).toInt();
+    for (const PrecisionChoice& choice : kPrecisions)
+        if (static_cast<int>(choice.precision) == kept)
+            precision_ = choice.precision;
     session_.addObserver(this);
+}
+
+void Gui::setPrecision(Precision precision) {
+    precision_ = precision;
+    settings().setValue(kPrecisionKey, static_cast<int>(precision));
+    for (ScreenWidget* w : widgets_)
+        if (w) {
+            w->outputArea()->redraw(session_.screen(w->number())->lines, precision);
+            files_->showPrecision(*w);
+        }
 }
 
 Gui::~Gui() {
@@ -328,11 +346,11 @@ void Gui::onEvent(const Event& e) {
     // lines when its window is made.
     case Event::Kind::Print:
         if (w)
-            appendLine(w->output(), e.text, e.numbers);
+            w->outputArea()->append(session_.screen(e.screen)->lines.back());
         break;
     case Event::Kind::Clear:
         if (w)
-            clearLines(w->output());
+            w->outputArea()->clear();
         break;
     case Event::Kind::Write:
         if (QLineEdit* field = w ? w->field(q(e.control)) : nullptr)

@@ -7,6 +7,7 @@
 #endif
 
 #include "gui/DataEntry.h"
+#include "gui/Results.h"
 #include "gui/Windows.h"
 
 #include <QFont>
@@ -37,7 +38,8 @@ public:
 
     int number() const { return number_; }
     QLineEdit* field(const QString& name) const;
-    QPlainTextEdit* output() const { return output_; }
+    QPlainTextEdit* output() const;
+    OutputArea* outputArea() const { return output_; }
     // Gives back the window system's resources of a hidden screen (its native window and the
     // pixels behind it); showing the screen again makes them anew. Widgets and texts stay.
     void releaseWindow();
@@ -54,7 +56,7 @@ private:
 
     Gui& gui_;
     int number_;
-    QPlainTextEdit* output_;
+    OutputArea* output_;
     std::vector<std::pair<QLabel*, QString>> buddies_; // labels waiting for their fields
 };
 
@@ -76,6 +78,10 @@ public:
     // The screen's chart window, once its chart has been opened; nullptr before.
     ChartWindow* chartWindow(int screen) const;
 
+    // How printed numbers are shown in every window, kept from one run to the next.
+    Precision precision() const { return precision_; }
+    void setPrecision(Precision precision);
+
     // The bold Song-style heading font, and the program's title for message boxes.
     const QFont& headingFont() const { return headingFont_; }
     static QString title();
@@ -94,7 +100,7 @@ public:
 protected:
     // The file dialog and the question before ending with unsaved entries (in ScreenFiles.cpp);
     // tests replace them likewise. An empty path: the user chose none.
-    enum class FileChoice { Save, Open, Export };
+    enum class FileChoice { Save, Open, Export, Pdf };
     virtual QString chooseFile(FileChoice choice, QWidget* parent, const QString& suggested);
     enum class EndChoice { Save, Discard, Stay };
     virtual EndChoice askBeforeEnd(const QString& text);
@@ -110,6 +116,7 @@ private:
     WindowKeeper windows_;
     ChartWindows* charts_ = nullptr; // made when the first chart opens
     Help* help_ = nullptr;           // a child of this object, made when first asked for
+    Precision precision_;
 };
 
 // Application-wide set-up: the CJK default font and Qt's Chinese translations.

@@ -88,8 +88,8 @@ void HistoryWindow::refresh() {
         QString haystack = item->text();
         for (const FieldEntry& field : entry.screen.fields)
             haystack += QLatin1Char('\n') + q(field.text);
-        for (const std::string& line : entry.screen.lines)
-            haystack += QLatin1Char('\n') + q(line);
+        for (const OutputRow& line : entry.screen.lines)
+            haystack += QLatin1Char('\n') + q(line.text);
         item->setData(kEntryRole, static_cast<int>(i));
         item->setData(kSearchRole, haystack);
         list_->addItem(item);
@@ -132,8 +132,8 @@ void HistoryWindow::preview() {
         text << QStringLiteral("%1 = %2").arg(q(field.name), q(field.text));
     if (!text.isEmpty())
         text << QString();
-    for (const std::string& line : entry.screen.lines)
-        text << q(line);
+    for (const OutputRow& line : entry.screen.lines)
+        text << q(line.text);
     lines_->setPlainText(text.join(QLatin1Char('\n')));
 }
 

@@ -1,17 +1,22 @@
 #include "gui/ScreenFiles.h"
 
+#include "gui/ChartModule.h"
 #include "gui/Gui.h"
 #include "gui/Modules.h"
 #include "home/ScreenHelp.h"
+#include "print/PrintModule.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -124,6 +129,24 @@ void ScreenFiles::attach(ScreenWidget& window) {
     recent->setMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { listRecent(*menu); });
     bar->addWidget(recent);
+    add("Print", QStringLiteral("打印…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+        QStringLiteral("预览并打印这个窗口的标题、输入和结果"), &ScreenFiles::print);
+    add("ExportPdf", QStringLiteral("导出PDF…"), {},
+        QStringLiteral("把这个窗口的标题、输入和结果写成PDF文件"), &ScreenFiles::exportPdf);
+    bar->addSeparator();
+    bar->addWidget(new QLabel(QStringLiteral("显示：")));
+    auto* precision = new QComboBox;
+    precision->setObjectName(QStringLiteral("Precision"));
+    precision->setAccessibleName(QStringLiteral("显示精度"));
+    precision->setFocusPolicy(Qt::ClickFocus); // like the tool bar's buttons, out of the Tab round of figures
+    precision->setToolTip(QStringLiteral("输出中数值的显示方式；复制精确值、保存和导出总是完整的数值"));
+    for (const PrecisionChoice& choice : kPrecisions)
+        precision->addItem(QString::fromUtf8(choice.name), static_cast<int>(choice.precision));
+    bar->addWidget(precision);
+    showPrecision(window);
+    connect(precision, &QComboBox::currentIndexChanged, this, [this, precision](int index) {
+        gui_.setPrecision(static_cast<Precision>(precision->itemData(index).toInt()));
+    });
     static_cast<QBoxLayout*>(window.layout())->insertWidget(0, bar);
 
     // The title marks entries changed since the last save or open, whoever changed them.
@@ -159,6 +182,45 @@ void ScreenFiles::exportWorkbook(ScreenWidget& window) {
     std::optional<FileError> error;
     exportTo(*gui_.session().screen(number), nativePath(path), error);
     report(error, path, number, false);
+}
+
+void ScreenFiles::showPrecision(ScreenWidget& window) {
+    if (auto* precision = window.findChild<QComboBox*>(QStringLiteral("Precision"))) {
+        const QSignalBlocker quiet(precision);
+        precision->setCurrentIndex(precision->findData(static_cast<int>(gui_.precision())));
+    }
+}
+
+Report ScreenFiles::page(int screen) const {
+    Report out = reportOf(*gui_.session().screen(screen));
+    for (ReportTable& part : out.results)
+        for (auto& row : part.rows)
+            for (Cell& cell : row)
+                if (cell.number)
+                    cell.text = shownNumber(cell.text, cell.kind, gui_.precision()).toStdString();
+    if (ChartWindow* chart = gui_.chartWindow(screen); chart && chart->isVisible()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        chart->grab().save(&buffer, "PNG");
+        out.chartPng = png.toStdString();
+    }
+    return out;
+}
+
+void ScreenFiles::print(ScreenWidget& window) {
+    std::string problem;
+    if (PrintModule* module = printModule(problem))
+        module->preview(page(window.number()), &window);
+    else
+        gui_.showMessageBox(QStringLiteral("无法打印：") + QString::fromStdString(problem), true);
+}
+
+void ScreenFiles::exportPdf(ScreenWidget& window) {
+    const int number = window.number();
+    const QString path = gui_.chooseFile(Gui::FileChoice::Pdf, &window, suggestion(number, "pdf"));
+    if (!path.isEmpty())
+        report(writePdf(*gui_.session().screen(number), page(number), nativePath(path)), path, number, false);
 }
 
 bool ScreenFiles::saveTo(int screen, const QString& path) {
@@ -264,16 +326,20 @@ bool ScreenFiles::mayEnd() {
 // ---- the dialogs, which tests replace
 
 QString Gui::chooseFile(FileChoice choice, QWidget* parent, const QString& suggested) {
-    const bool workbook = choice == FileChoice::Export;
-    QFileDialog dialog(parent, choice == FileChoice::Save   ? QStringLiteral("保存输入")
-                               : choice == FileChoice::Open ? QStringLiteral("打开输入")
-                                                            : QStringLiteral("导出Excel工作簿"));
+    struct Kind {
+        const char* title;
+        const char* filter;
+        const char* suffix;
+    };
+    const Kind kind = choice == FileChoice::Save   ? Kind{"保存输入", "CSV 文件 (*.csv)", "csv"}
+                      : choice == FileChoice::Open ? Kind{"打开输入", "CSV 文件 (*.csv)", "csv"}
+                      : choice == FileChoice::Pdf  ? Kind{"导出PDF", "PDF 文件 (*.pdf)", "pdf"}
+                                                  : Kind{"导出Excel工作簿", "Excel 工作簿 (*.xlsx)", "xlsx"};
+    QFileDialog dialog(parent, QString::fromUtf8(kind.title));
     dialog.setAcceptMode(choice == FileChoice::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(choice == FileChoice::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilters(
-        {workbook ? QStringLiteral("Excel 工作簿 (*.xlsx)") : QStringLiteral("CSV 文件 (*.csv)"),
-         QStringLiteral("所有文件 (*)")});
-    dialog.setDefaultSuffix(workbook ? QStringLiteral("xlsx") : QStringLiteral("csv"));
+    dialog.setNameFilters({QString::fromUtf8(kind.filter), QStringLiteral("所有文件 (*)")});
+    dialog.setDefaultSuffix(QString::fromUtf8(kind.suffix));
     dialog.setDirectory(QFileInfo(suggested).absolutePath());
     if (choice != FileChoice::Open || QFileInfo::exists(suggested))
         dialog.selectFile(QFileInfo(suggested).fileName());

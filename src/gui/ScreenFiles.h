@@ -1,9 +1,11 @@
-// Keeping a screen's entries from its window: a tool bar to save, open and export them and to
-// open one of the last ten files again, the file each window was last saved to or opened from
-// (shown in its title), and the question whether to save before the program ends.
+// Keeping a screen's entries from its window: a tool bar to save, open, export, print them and
+// write them as a PDF, to open one of the last ten files again, and to choose how printed numbers
+// are shown; the file each window was last saved to or opened from (shown in its title), and the
+// question whether to save before the program ends.
 #pragma once
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 library headers the core uses
+#include "app/Report.h"
 #include "app/ScreenFile.h"
 #endif
 
@@ -32,6 +34,10 @@ public:
     // Before the program ends: false when the user chose to go back to unsaved entries, or a
     // save they asked for failed.
     bool mayEnd();
+    // Shows the precision of the windows in the window's tool bar.
+    void showPrecision(ScreenWidget& window);
+    // What a page of the screen holds: its numbers at the windows' precision, its chart if open.
+    Report page(int screen) const;
 
 private:
     // A window's file and the texts it held when they were last saved or opened.
@@ -45,6 +51,8 @@ private:
     void exportWorkbook(ScreenWidget& window);
     void listRecent(QMenu& menu);
     void openRecent(int screen, const QString& path);
+    void print(ScreenWidget& window);
+    void exportPdf(ScreenWidget& window);
     bool saveTo(int screen, const QString& path);
     void keep(int screen, const QString& path);
     void showState(int screen);

@@ -129,19 +129,39 @@ TEST(ScreenFile, EveryScreenKeepsAwkwardTextsThroughSaveAndOpen) {
 TEST(ScreenFile, WritesTheDocumentedFormAndReadsBackLabelsAndOutputLines) {
     Shown shown(2);
     shown.session.type(2, "Text1", "0.1");
-    shown.session.type(2, "Text3", "=1,000");
+    shown.session.type(2, "Text2", "=1,000");
+    shown.session.type(2, "Text3", "1000");
+    shown.session.click(2, "Command1");
+    shown.session.type(2, "Text3", "-1000");
+    shown.session.type(2, "Text4", "2");
     shown.session.click(2, "Command1");
     const ScreenFile file = snapshot(shown.screen());
     const std::string bytes = writeScreenFile(file);
+    // Each output line is followed by its numbers, each in a cell of its own.
     EXPECT_EQ(bytes, "\xEF\xBB\xBF"
-                     "fincalc,1,Form2\r\n"
+                     "fincalc,2,Form2\r\n"
                      "Text1,利率i=,0.1\r\n"
-                     "Text2,复利年金现值P=,\r\n"
-                     "Text3,复利年金终值F=,\"'=1,000\"\r\n"
-                     "Text4,计息期数n=,\r\n"
+                     "Text2,复利年金现值P=,\"'=1,000\"\r\n"
+                     "Text3,复利年金终值F=,-1000\r\n"
+                     "Text4,计息期数n=,2\r\n"
                      "Output,,\"P=F(P/F,i,n)=F*(1+i)^(-n)=\"\r\n"
+                     "Output,,\"P=F(P/F,i,n)=F*(1+i)^(-n)=-826.446280991736\",-826.446280991736\r\n"
                      "End,,\r\n");
     EXPECT_EQ(std::get<ScreenFile>(readScreenFile(bytes)), file);
+}
+
+TEST(ScreenFile, AFileOfTheFirstFormatVersionOpens) {
+    Shown shown(2);
+    const std::string file =
+        "fincalc,1,Form2\nText1,,0.05\nText2,,\nText3,,1\nText4,,3\nOutput,,\"x=1,5\"\nEnd,,\n";
+    const auto read = readScreenFile(file);
+    ASSERT_TRUE(std::holds_alternative<ScreenFile>(read));
+    EXPECT_EQ(std::get<ScreenFile>(read).lines, std::vector<OutputRow>{{"x=1,5"}});
+    // In that version every row had three columns.
+    EXPECT_EQ(std::get<FileError>(readScreenFile("fincalc,1,Form2\nOutput,,x,1\nEnd,,\n")).detail,
+              "row 2: 4 columns, not 3");
+    ASSERT_EQ(openScreenFrom(shown.session, 2, file), std::nullopt);
+    EXPECT_EQ(shown.screen().texts.at("Text4"), "3");
 }
 
 TEST(ScreenFile, WorksheetBoxesAreNamedByTheirLineAndColumn) {
@@ -183,7 +203,7 @@ TEST(ScreenFile, ABadFileIsRefusedWithItsReasonAndChangesNothing) {
         std::string bytes = good;
         return bytes.replace(bytes.find(from), from.size(), to);
     };
-    const std::string header = "fincalc,1,Form2\r\n";
+    const std::string header = "fincalc,2,Form2\r\n";
 
     const struct {
         const char* what;
@@ -192,8 +212,8 @@ TEST(ScreenFile, ABadFileIsRefusedWithItsReasonAndChangesNothing) {
         std::string detail;
     } cases[] = {
         {"another screen's file", form3, Kind::OtherScreen, "Form3"},
-        {"a newer format", replaced("fincalc,1,", "fincalc,2,"), Kind::NewerVersion, "2"},
-        {"a far newer format", replaced("fincalc,1,", "fincalc,99999999999999999999,"), Kind::NewerVersion,
+        {"a newer format", replaced("fincalc,2,", "fincalc,3,"), Kind::NewerVersion, "3"},
+        {"a far newer format", replaced("fincalc,2,", "fincalc,99999999999999999999,"), Kind::NewerVersion,
          "99999999999999999999"},
         {"cut in a row", good.substr(0, good.size() / 2), Kind::Truncated, ""},
         {"cut before the last row", without("End,"), Kind::Truncated, ""},
@@ -208,7 +228,7 @@ TEST(ScreenFile, ABadFileIsRefusedWithItsReasonAndChangesNothing) {
          "row 3: a carriage return outside quotes"},
         {"a field twice", replaced("Text2,", "Text1,"), Kind::Malformed, "row 3: Text1 a second time"},
         {"rows after the last", good + "Text1,,\r\n", Kind::Malformed, "row 7: a row after the last one"},
-        {"no version", replaced("fincalc,1,", "fincalc,one,"), Kind::Malformed, "row 1: no format version"},
+        {"no version", replaced("fincalc,2,", "fincalc,one,"), Kind::Malformed, "row 1: no format version"},
         {"no screen", replaced("Form2\r\n", "Form02\r\n"), Kind::Malformed, "row 1: no screen name"},
         {"an unknown control", replaced("Text2,", "Text99,"), Kind::UnknownField, "Text99"},
         {"a button's name", replaced("Text2,", "Command1,"), Kind::UnknownField, "Command1"},
@@ -299,7 +319,7 @@ TEST(ScreenFile, SavingOverALinkReplacesTheFileItNames) {
     EXPECT_TRUE(fs::is_symlink(dir / "link.csv"));
     EXPECT_TRUE(readAll(dir / "target.csv")
                     .starts_with("\xEF\xBB\xBF"
-                                 "fincalc,1,Form2\r\n"));
+                                 "fincalc,2,Form2\r\n"));
 }
 
 TEST(ScreenFile, ConsoleVerbsSaveLoadAndExport) {

@@ -38,6 +38,13 @@ ScreenDesign probeScreen() {
         .cancel("Command4");
 }
 
+std::vector<std::string> texts(const std::vector<PrintedLine>& lines) {
+    std::vector<std::string> out;
+    for (const PrintedLine& line : lines)
+        out.push_back(line.text);
+    return out;
+}
+
 struct Recorder : Observer {
     std::vector<Event> events;
     void onEvent(const Event& e) override { events.push_back(e); }
@@ -85,8 +92,8 @@ TEST(OutputArea, KeepsItsLinesAcrossHideAndShowUntilCleared) {
 TEST_F(ProbeSession, PrintsTheFiveLineLayouts) {
     recorder.events.clear();
     ASSERT_TRUE(session.click(1, "Command2"));
-    EXPECT_EQ(home->lines, (std::vector<std::string>{"text+value=2.5", "text alone", "text+number=3",
-                                                     "a=1 b=2.5", "a=!", ""}));
+    EXPECT_EQ(texts(home->lines), (std::vector<std::string>{"text+value=2.5", "text alone", "text+number=3",
+                                                            "a=1 b=2.5", "a=!", ""}));
     // Each print event says where its number items stand, so a front end can set them apart.
     std::vector<std::vector<std::string>> numbers;
     for (const Event& e : recorder.events) {
@@ -115,7 +122,7 @@ TEST_F(ProbeSession, AFaultStopsTheHandlerAndKeepsEverythingElse) {
 
     ASSERT_TRUE(session.type(1, "Text2", "2"));
     session.click(1, "Command1");
-    EXPECT_EQ(home->lines, std::vector<std::string>{"x/y=2.5"});
+    EXPECT_EQ(texts(home->lines), std::vector<std::string>{"x/y=2.5"});
 
     recorder.events.clear();
     session.click(1, "Command3");

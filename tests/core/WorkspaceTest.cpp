@@ -402,7 +402,8 @@ TEST(History, RecordsComputePressesWithTheirEntriesAndLines) {
     EXPECT_EQ(entry.button, "Command1");
     EXPECT_EQ(buttonCaption(entry), "求现值P");
     EXPECT_EQ(entry.screen.screen, 2);
-    EXPECT_EQ(entry.screen.lines, std::vector<std::string>{"P=F(P/F,i,n)=F*(1+i)^(-n)=826.446280991736"});
+    EXPECT_EQ(entry.screen.lines,
+              (std::vector<OutputRow>{{"P=F(P/F,i,n)=F*(1+i)^(-n)=826.446280991736", {"826.446280991736"}}}));
     ASSERT_EQ(entry.screen.fields.size(), 3u);
     EXPECT_EQ(entry.screen.fields[2].text, "2");
     EXPECT_GT(entry.time, 1700000000);
@@ -411,13 +412,13 @@ TEST(History, RecordsComputePressesWithTheirEntriesAndLines) {
 TEST(History, KeepsTheLastPressesWithinItsBounds) {
     History history;
     for (int i = 0; i < static_cast<int>(History::kMaxEntries) + 50; ++i)
-        history.add({.time = i, .button = "Command1", .screen = {.screen = 2, .lines = {std::to_string(i)}}});
+        history.add({.time = i, .button = "Command1", .screen = {.screen = 2, .lines = {{std::to_string(i)}}}});
     ASSERT_EQ(history.size(), History::kMaxEntries);
     EXPECT_EQ(history[0].time, 50) << "the oldest went first";
 
     const std::string big(History::kMaxBytes / 10, 'x');
     for (int i = 0; i < 12; ++i)
-        history.add({.time = 100000 + i, .button = "Command1", .screen = {.screen = 2, .lines = {big}}});
+        history.add({.time = 100000 + i, .button = "Command1", .screen = {.screen = 2, .lines = {{big}}}});
     EXPECT_LE(history.bytes(), History::kMaxBytes);
     EXPECT_EQ(history[history.size() - 1].time, 100011);
     EXPECT_LT(history.size(), 12u);
@@ -455,7 +456,7 @@ TEST(History, AnEntryGoesBackIntoItsScreen) {
     ASSERT_TRUE(workspace.putBack(entry));
     EXPECT_TRUE(session.visible(2));
     EXPECT_EQ(textsOf(session, 2), pressed);
-    EXPECT_EQ(session.screen(2)->lines, entry.screen.lines);
+    EXPECT_EQ(session.screen(2)->lines, printedLines(entry.screen.lines));
 }
 
 // ---- the console driver

@@ -4,13 +4,17 @@
 #include "app/ScreenFile.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QToolBar>
 #include <QtTest>
 
@@ -216,6 +220,108 @@ private slots:
         QFile workbook(gui->chosenFile);
         QVERIFY(workbook.open(QIODevice::ReadOnly));
         QCOMPARE(workbook.read(2), QByteArray("PK"));
+    }
+
+    void numbersShowAtTheChosenPrecision() {
+        const struct {
+            const char* exact;
+            NumberKind kind;
+            gui::Precision precision;
+            const char* shown;
+        } cases[] = {
+            {"86.8287439113959", NumberKind::Plain, gui::Precision::Exact, "86.8287439113959"},
+            {"86.8287439113959", NumberKind::Plain, gui::Precision::Fixed2, "86.83"},
+            {"1234567.8", NumberKind::Plain, gui::Precision::Fixed2Grouped, "1,234,567.80"},
+            {"-1234567.8", NumberKind::Plain, gui::Precision::Fixed4Grouped, "-1,234,567.8000"},
+            {"-0.001", NumberKind::Plain, gui::Precision::Fixed2, "0.00"}, // no negative zero
+            {"1.5E-05", NumberKind::Plain, gui::Precision::Fixed4, "0.0000"},
+            {"1234567.8", NumberKind::Plain, gui::Precision::TenThousands, "123.46万"},
+            {"-250000000", NumberKind::Plain, gui::Precision::TenThousands, "-2.50亿"},
+            {"123456789012", NumberKind::Plain, gui::Precision::TenThousands, "1,234.57亿"},
+            {"9999", NumberKind::Plain, gui::Precision::TenThousands, "9999.00"},
+            {"1073.64", NumberKind::Money, gui::Precision::Fixed4, "1073.64"}, // cents stay cents
+            {"360", NumberKind::Count, gui::Precision::Fixed2Grouped, "360"},  // periods stay whole
+        };
+        for (const auto& c : cases)
+            QCOMPARE(gui::shownNumber(c.exact, c.kind, c.precision), QString::fromUtf8(c.shown));
+    }
+
+    // The loan schedule: its summary as lines, its rows in a table view; the precision chosen on one
+    // window shows in all and is kept for the next run; copies are exact.
+    void aScheduleIsATableAndThePrecisionIsKept() {
+        if (!session->exists(165))
+            QSKIP("the loan screen is not in this build");
+        session->open(165);
+        session->type(165, "Text1", "2000000");
+        session->type(165, "Text2", "0.05");
+        session->type(165, "Text3", "30");
+        session->click(165, "Command1");
+        auto* table = control<QTableView>(165, "OutputTable");
+        QVERIFY(table && table->isVisible());
+        QCOMPARE(table->model()->rowCount(), 360);
+        QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("还款额"));
+        QCOMPARE(table->model()->index(0, 1).data().toString(), QStringLiteral("10736.43"));
+        QCOMPARE(table->verticalScrollBar()->value(), 0); // the first rows in view
+        auto* lines = control<QPlainTextEdit>(165, "Output");
+        QCOMPARE(lines->document()->blockCount(), 3); // the summary only
+        QVERIFY(!lines->toPlainText().contains(QStringLiteral("剩余本金")));
+
+        auto* precision = control<QComboBox>(165, "Precision");
+        QVERIFY(precision);
+        // With FINCALC_SHOTS set to a folder, the screen at each precision is saved there.
+        if (const QString shots = qEnvironmentVariable("FINCALC_SHOTS"); !shots.isEmpty()) {
+            screen(165)->resize(900, 700);
+            for (int k = 0; k < precision->count(); ++k) {
+                precision->setCurrentIndex(k);
+                screen(165)->grab().save(QStringLiteral("%1/Form165-precision%2.png").arg(shots).arg(k));
+            }
+        }
+        precision->setCurrentIndex(precision->findText(QStringLiteral("万、亿")));
+        QCOMPARE(lines->document()->firstBlock().text(), QStringLiteral("每期还款额=1.07万"));
+        QCOMPARE(table->model()->index(0, 4).data().toString(), QStringLiteral("199.76万"));
+        QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+        gui::OutputArea* area = screen(165)->outputArea();
+        QVERIFY(area->exactText().startsWith(QStringLiteral("每期还款额=10736.43\n还款总额=")));
+        table->selectRow(0);
+        QCOMPARE(area->tableText(), QStringLiteral("期数\t还款额\t本金\t利息\t剩余本金\n"
+                                                   "1\t10736.43\t2403.10\t8333.33\t1997596.90\n"));
+        // Sorted by interest, largest first, or by period, last first.
+        table->sortByColumn(3, Qt::DescendingOrder);
+        QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+        table->sortByColumn(0, Qt::DescendingOrder);
+        QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("360"));
+
+        // Another window and the next run show the same precision; the session's lines stay exact.
+        session->open(2);
+        QCOMPARE(control<QComboBox>(2, "Precision")->currentText(), QStringLiteral("万、亿"));
+        QCOMPARE(session->screen(165)->lines.front().text, "每期还款额=10736.43");
+        delete gui;
+        gui = new RecordingGui(*session);
+        session->open(165);
+        QCOMPARE(control<QPlainTextEdit>(165, "Output")->document()->firstBlock().text(),
+                 QStringLiteral("每期还款额=1.07万"));
+        gui->setPrecision(gui::Precision::Exact);
+    }
+
+    void aPdfHoldsTheScreen() {
+        if (!session->exists(2))
+            QSKIP("the interest screens are not in this build");
+        QTemporaryDir dir;
+        session->open(2);
+        session->type(2, "Text1", "0.1");
+        session->type(2, "Text3", "1000");
+        session->type(2, "Text4", "2");
+        session->click(2, "Command1");
+        gui->chosenFile = dir.filePath(QStringLiteral("compound.pdf"));
+        screen(2)->findChild<QAction*>(QStringLiteral("ExportPdf"))->trigger();
+        QCOMPARE(gui->dialogs, QList{RecordingGui::FileChoice::Pdf});
+        QVERIFY2(gui->messages.isEmpty(), qPrintable(gui->messages.join(QLatin1Char('\n'))));
+        QFile pdf(gui->chosenFile);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+        QVERIFY(screen(2)->findChild<QAction*>(QStringLiteral("Print")));
+        QCOMPARE(screen(2)->findChild<QAction*>(QStringLiteral("Print"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_P));
     }
 
     void aRefusedFileIsExplainedAndChangesNothing() {

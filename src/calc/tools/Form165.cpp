@@ -17,12 +17,14 @@ std::optional<Loan> loanOrMessage(Ctx& c) {
     return reading.loan;
 }
 
+NumberText amount(Cents cents) { return {money(cents), NumberKind::Money}; }
+
 void printSchedule(Ctx& c, const std::vector<LoanRow>& rows) {
-    c.print("期数  还款额  本金  利息  剩余本金");
+    c.printHeader({"期数", "还款额", "本金", "利息", "剩余本金"});
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const LoanRow& r = rows[k];
-        c.print(std::to_string(k + 1) + "  " + money(r.payment) + "  " + money(r.principal) + "  " +
-                money(r.interest) + "  " + money(r.balance));
+        c.printRow(NumberText{std::to_string(k + 1), NumberKind::Count}, "  ", amount(r.payment), "  ",
+                   amount(r.principal), "  ", amount(r.interest), "  ", amount(r.balance));
     }
 }
 
@@ -48,9 +50,9 @@ ScreenDesign declareForm165() {
                     Cents paid = 0;
                     for (const LoanRow& r : rows)
                         paid += r.payment;
-                    c.print("每期还款额=" + money(payment));
-                    c.print("还款总额=" + money(paid));
-                    c.print("利息总额=" + money(totalInterest(rows)));
+                    c.print("每期还款额=", amount(payment));
+                    c.print("还款总额=", amount(paid));
+                    c.print("利息总额=", amount(totalInterest(rows)));
                     printSchedule(c, rows);
                 })
         .button("Command2", "等额本金",
@@ -59,10 +61,10 @@ ScreenDesign declareForm165() {
                     if (!loan)
                         return;
                     const auto [principal, rows] = levelPrincipalSchedule(*loan);
-                    c.print("首期还款额=" + money(rows.front().payment));
-                    c.print("末期还款额=" + money(rows.back().payment));
-                    c.print("每期递减额=" + money(toCents(Real(principal) / 100 * loan->rate)));
-                    c.print("利息总额=" + money(totalInterest(rows)));
+                    c.print("首期还款额=", amount(rows.front().payment));
+                    c.print("末期还款额=", amount(rows.back().payment));
+                    c.print("每期递减额=", amount(toCents(Real(principal) / 100 * loan->rate)));
+                    c.print("利息总额=", amount(totalInterest(rows)));
                     printSchedule(c, rows);
                 })
         .cancel("Command3")

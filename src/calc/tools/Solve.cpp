@@ -48,11 +48,12 @@ void printInterpolation(Ctx& c, const RateFunction& f, Real rate, std::string_vi
     const Num i1 = std::floor(rate * 100 + 1e-12L) / 100, i2 = i1 + 0.01;
     const Num npv1 = f(i1), npv2 = f(i2);
     const Num interpolated = i1 + (i2 - i1) * npv1 / (npv1 - npv2);
-    c.print("i1=", i1);
-    c.print("NPV1=", npv1);
-    c.print("i2=", i2);
-    c.print("NPV2=", npv2);
-    c.print("插值法：", name, "≈i1+(i2-i1)*NPV1/(NPV1-NPV2)=", interpolated);
+    c.beginTable({"项目", "数值"});
+    c.printRow("i1=", i1);
+    c.printRow("NPV1=", npv1);
+    c.printRow("i2=", i2);
+    c.printRow("NPV2=", npv2);
+    c.printRow("插值法：", name, "≈i1+(i2-i1)*NPV1/(NPV1-NPV2)=", interpolated);
 }
 
 Num discountFactor(Num i, Num n) { return pow(1 + i, -n); }

@@ -1,0 +1,92 @@
+# Workbooks a spreadsheet can compute with, read back without the library that wrote them: the
+# loan schedule's payment column holds 360 numbers that sum to the printed total, and the balance
+# sheet's analysis values are numbers in the cell beside their labels.
+set(work ${CMAKE_CURRENT_BINARY_DIR}/export-schedule)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+# The loan of 200000 at 5% over 30 years, and a balance sheet with its analysis.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/../export/schedules.script screens)
+file(WRITE ${work}/script "${screens}export Form165 ${work}/Form165.xlsx\nexport Form62 ${work}/Form62.xlsx\n")
+execute_process(COMMAND ${CLI} ${work}/script OUTPUT_VARIABLE printed RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "fincalc-cli failed:\n${printed}")
+endif()
+
+# The sheet and the shared strings of a workbook.
+function(unpack name)
+  file(MAKE_DIRECTORY ${work}/${name})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${work}/${name}.xlsx WORKING_DIRECTORY ${work}/${name}
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${name}.xlsx is not a zip archive")
+  endif()
+  file(READ ${work}/${name}/xl/worksheets/sheet1.xml sheet)
+  file(READ ${work}/${name}/xl/sharedStrings.xml strings)
+  set(sheet "${sheet}" PARENT_SCOPE)
+  set(strings "${strings}" PARENT_SCOPE)
+endfunction()
+
+# The index of a text among the shared strings.
+function(string_index text out)
+  string(FIND "${strings}" "<t>${text}</t>" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the workbook lacks the text ${text}:\n${strings}")
+  endif()
+  string(SUBSTRING "${strings}" 0 ${at} before)
+  string(REGEX MATCHALL "<si>" items "${before}")
+  list(LENGTH items index)
+  math(EXPR index "${index} - 1")
+  set(${out} ${index} PARENT_SCOPE)
+endfunction()
+
+# An amount such as 1073.64, 1073.6 or 1074 in cents.
+function(cents amount out)
+  if(NOT amount MATCHES "^([0-9]+)(\\.([0-9]+))?$")
+    message(FATAL_ERROR "${amount} is not an amount")
+  endif()
+  set(whole ${CMAKE_MATCH_1})
+  string(SUBSTRING "${CMAKE_MATCH_3}00" 0 2 hundredths)
+  math(EXPR value "${whole} * 100 + 1${hundredths} - 100")
+  set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
+unpack(Form165)
+# The schedule's rows: a period, then four amounts; the payment is column B.
+string(REGEX MATCHALL "<c r=\"A[0-9]+\" s=\"[0-9]+\"><v>[0-9]+</v></c><c r=\"B[0-9]+\" s=\"[0-9]+\"><v>[0-9.]+</v>"
+       rows "${sheet}")
+list(LENGTH rows count)
+if(NOT count EQUAL 360)
+  message(FATAL_ERROR "${count} schedule rows with a period and a payment, not 360:\n${sheet}")
+endif()
+set(sum 0)
+foreach(row IN LISTS rows)
+  string(REGEX REPLACE ".*<v>([0-9.]+)</v>$" "\\1" payment "${row}")
+  cents(${payment} paid)
+  math(EXPR sum "${sum} + ${paid}")
+endforeach()
+string(REGEX MATCH "print\tForm165\t还款总额=([0-9.]+)" total "${printed}")
+cents(${CMAKE_MATCH_1} total)
+if(NOT sum EQUAL total)
+  message(FATAL_ERROR "the payments sum to ${sum} cents, the printed total is ${total}")
+endif()
+# The header row names the columns; the label of the total is text beside its number.
+string_index(还款额 header)
+string_index(还款总额= label)
+if(NOT sheet MATCHES "<c r=\"B[0-9]+\" s=\"[0-9]+\" t=\"s\"><v>${header}</v></c>")
+  message(FATAL_ERROR "no header cell 还款额 in column B:\n${sheet}")
+endif()
+if(NOT sheet MATCHES "<c r=\"A[0-9]+\" t=\"s\"><v>${label}</v></c><c r=\"B[0-9]+\" s=\"[0-9]+\"><v>${CMAKE_MATCH_1}")
+  message(FATAL_ERROR "the total is not a number beside its label:\n${sheet}")
+endif()
+# The typed rate 5% is the number 0.05 in a percent format.
+if(NOT sheet MATCHES "<c r=\"B[0-9]+\" s=\"[0-9]+\"><v>0.05</v></c>")
+  message(FATAL_ERROR "the typed rate is not the number 0.05:\n${sheet}")
+endif()
+
+unpack(Form62)
+foreach(label 年初流动比率 年初资产负债率)
+  string_index(${label} index)
+  if(NOT sheet MATCHES "<c r=\"A[0-9]+\" t=\"s\"><v>${index}</v></c><c r=\"B[0-9]+\"><v>[-0-9.E+]+</v></c>")
+    message(FATAL_ERROR "the analysis value of ${label} is not a number beside it:\n${sheet}")
+  endif()
+endforeach()
