@@ -300,7 +300,7 @@ private slots:
     // The item the keyboard is on is drawn highlighted, though it opens no menu of its own.
     void theMenuBarShowsWhereTheKeyboardIs() {
         QWidget* home = gui->widget(1);
-        QApplication::setActiveWindow(home);
+        home->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(home));
         auto* bar = home->findChild<QMenuBar*>();
         const QRect first = bar->actionGeometry(bar->actions().at(0));
