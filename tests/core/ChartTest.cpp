@@ -91,12 +91,12 @@ TEST(ChartTest, BreakEvenChartMarksTheBreakEvenPointAndTheCurrentVolume) {
     EXPECT_DOUBLE_EQ(c.plots[0].marks[0].at.x, 500);
     EXPECT_DOUBLE_EQ(c.plots[0].marks[0].at.y, 5000);
     // Revenue from the origin with slope p, cost from F with slope v.
-    const ChartSeries& revenue = series(c, "销售收入p×q");
-    const ChartSeries& cost = series(c, "总成本F+v×q");
-    EXPECT_DOUBLE_EQ(revenue.points.front().y, 0);
-    EXPECT_DOUBLE_EQ(cost.points.front().y, 2000);
-    EXPECT_DOUBLE_EQ(revenue.points.back().y, 10 * revenue.points.back().x);
-    EXPECT_DOUBLE_EQ(cost.points.back().y, 2000 + 6 * cost.points.back().x);
+    const auto& revenue = series(c, "销售收入p×q").points;
+    const auto& cost = series(c, "总成本F+v×q").points;
+    EXPECT_DOUBLE_EQ(revenue.front().y, 0);
+    EXPECT_DOUBLE_EQ(cost.front().y, 2000);
+    EXPECT_DOUBLE_EQ(revenue.back().y, 10 * revenue.back().x);
+    EXPECT_DOUBLE_EQ(cost.back().y, 2000 + 6 * cost.back().x);
     EXPECT_EQ(c.plots[0].x.title, "销售量q");
     expectDrawable(c);
 }

@@ -46,7 +46,7 @@ private:
         if (!session->open(n))
             return nullptr;
         QWidget* w = gui->widget(n);
-        QApplication::setActiveWindow(w);
+        w->activateWindow();
         return QTest::qWaitForWindowActive(w) ? w : nullptr;
     }
     template <class T> T* control(int n, const char* name) {
@@ -281,7 +281,7 @@ private slots:
     // F10 gives the menu bar the keyboard; the arrows move along it, Enter picks, Esc leaves.
     void theMenuBarAnswersF10() {
         QWidget* home = gui->widget(1);
-        QApplication::setActiveWindow(home);
+        home->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(home));
         auto* bar = home->findChild<QMenuBar*>();
         QTest::keyClick(home, Qt::Key_F10);
@@ -300,7 +300,7 @@ private slots:
     // The item the keyboard is on is drawn highlighted, though it opens no menu of its own.
     void theMenuBarShowsWhereTheKeyboardIs() {
         QWidget* home = gui->widget(1);
-        QApplication::setActiveWindow(home);
+        home->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(home));
         auto* bar = home->findChild<QMenuBar*>();
         const QRect first = bar->actionGeometry(bar->actions().at(0));
