@@ -69,6 +69,7 @@ void Ctx::message(std::string_view text) {
 }
 
 bool Ctx::exists(int screen) const { return session_.exists(screen); }
+bool Ctx::visible(int screen) const { return session_.visible(screen); }
 void Ctx::show(int screen) { session_.show(screen, screen_); }
 void Ctx::hide(int screen) { session_.hide(screen); }
 
@@ -188,6 +189,13 @@ bool Session::click(int screen, std::string_view control) {
     if (!c)
         return false;
     run(screen, c->onClick, c->name);
+    return true;
+}
+
+bool Session::runFor(int screen, const Handler& handler) {
+    if (ended_ || !catalogue_.created(screen))
+        return false;
+    run(screen, handler);
     return true;
 }
 

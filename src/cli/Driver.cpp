@@ -3,6 +3,7 @@
 #include "app/Chart.h"
 #include "app/ScreenFile.h"
 #include "export/Workbook.h"
+#include "home/Search.h"
 
 #include <istream>
 #include <ostream>
@@ -169,6 +170,12 @@ bool Driver::runCommand(std::string_view verb, std::string_view rest) {
             out_ << "text\t" << screenName(target.screen) << '.' << control->name << '\t'
                  << escapeField(s->texts.find(control->name)->second) << '\n';
         }
+        return true;
+    }
+    // The candidates the search box offers for a text, best first; nothing changes.
+    if (verb == "search") {
+        for (const SearchCandidate& hit : searchCandidates(rest))
+            out_ << "hit\t" << hit.keyword << '\n';
         return true;
     }
     if (verb == "chart") {

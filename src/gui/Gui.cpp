@@ -3,11 +3,10 @@
 #include "gui/HomeKeys.h"
 #include "gui/Results.h"
 #include "gui/ScreenFiles.h"
-#include "home/SearchTable.h"
+#include "home/Search.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCompleter>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,7 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
-#include <QStringListModel>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -234,9 +233,14 @@ void ScreenWidget::closeEvent(QCloseEvent* event) {
 Gui::Gui(Session& session)
     : session_(session), files_(new ScreenFiles(*this)), headingFont_(makeHeadingFont()) {
     session_.addObserver(this);
+    addQuickSearch(session_, this);
 }
 
 Gui::~Gui() {
+    if (indexer_) {
+        indexer_->wait();
+        delete indexer_;
+    }
     session_.removeObserver(this);
     for (ScreenWidget* w : widgets_)
         delete w;
@@ -256,17 +260,21 @@ void Gui::onEvent(const Event& e) {
             w = widgets_[e.screen] = new ScreenWidget(*this, *session_.screen(e.screen));
             files_->attach(*w);
             if (e.screen == kHome) {
-                auto* completer = new QCompleter(w);
-                QStringList keywords;
-                for (const SearchEntry& row : searchTable())
-                    if (!keywords.contains(q(row.keyword)))
-                        keywords << q(row.keyword);
-                completer->setModel(new QStringListModel(keywords, completer));
-                completer->setFilterMode(Qt::MatchContains);
                 QLineEdit* box = w->field(QStringLiteral("Text1"));
-                box->setCompleter(completer);
+                addSearchCompleter(box);
                 connect(box, &QLineEdit::returnPressed, w, [this] { session_.click(kHome, "Command1"); });
                 addSearchHint(box, w->findChild<QPushButton*>(QStringLiteral("Command1")));
+                // The search's pinyin index is built beside the event loop once the home screen
+                // is up, before a keystroke needs it; a failure shows at the first search.
+                QTimer::singleShot(0, this, [this] {
+                    indexer_ = QThread::create([] {
+                        try {
+                            prepareSearch();
+                        } catch (const std::exception&) {
+                        }
+                    });
+                    indexer_->start(QThread::LowPriority);
+                });
                 addMenuBarKey(w, w->findChild<QMenuBar*>());
             }
         }

@@ -20,6 +20,7 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QThread;
 
 namespace fincalc::gui {
 
@@ -100,6 +101,7 @@ private:
     DataEntry dataEntry_;
     WindowKeeper windows_;
     ChartWindows* charts_ = nullptr; // made when the first chart opens
+    QThread* indexer_ = nullptr;     // builds the search index after start-up
 };
 
 // Application-wide set-up: the CJK default font and Qt's Chinese translations.
