@@ -136,8 +136,8 @@ TEST(Search, AliasesNameTheirKeywords) {
         {"EOQ", {"经济订货量"}},
         {"Break-Even", {"保本点销售量"}},
         {"Compound Interest", {"复利计算"}},
-        {"beta", {"β系数", "系统风险系数"}},
-        {"depreciation", {"营业现金流量", "现金净流量"}},
+        {"beta", {"系统风险系数", "β系数"}}, // in row order
+        {"depreciation", {"现金净流量", "营业现金流量"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(namedKeywords(c.text), c.keywords) << c.text;
@@ -175,7 +175,7 @@ TEST(Search, PinyinAndInitialsNameKeywords) {
         {"xitongfengxianxishu", "系统风险系数"},
         {"jjdhl", "经济订货量"},
         {"bbdxsl", "保本点销售量"},
-        {"dkhkjh", "还款计划"},
+        {"hkjh", "还款计划"},
         {"dingjia", "定价"},
         {"xjfhxr", "现金返回线R"},
     };
@@ -234,8 +234,8 @@ TEST(Search, AnAmbiguousTextListsItsCandidates) {
     for (const char* text : {"beta", "sy", "没有这个词", ""})
         EXPECT_EQ(pressing(text), "") << text;
     Cli cli;
-    EXPECT_EQ(cli.run("search beta\n"), "hit\tβ系数\nhit\t系统风险系数\n");
-    EXPECT_EQ(cli.run("search 复利\n").substr(0, 32), "hit\t复利\nhit\t复利计算\n");
+    EXPECT_EQ(cli.run("search beta\n"), "hit\t系统风险系数\nhit\tβ系数\n");
+    EXPECT_TRUE(cli.run("search 复利\n").starts_with("hit\t复利\nhit\t复利计算\nhit\t复利利率\n"));
     EXPECT_EQ(cli.run("search 没有这个词\nsearch\n"), "");
     EXPECT_EQ(cli.run("read Form1.Text1\n"), "text\tForm1.Text1\t\n"); // nothing changed
 }

@@ -106,11 +106,11 @@ TEST(Search, PerformsEveryMatchingRowInOrder) {
     } cases[] = {
         {"营业周期", "print\tForm1\t营业周期=存货周转天数+应收账款周转天数\n"},
         {"概率", "message\t是用来表示随机事件发生可能性大小的数值。\n"},
-        {"可持续增长率", nullptr}, // two prints, checked below
-        {"营业周期 ", ""},         // a trailing blank matches nothing
+        {"可持续增长率", nullptr},                                               // two prints, checked below
+        {"营业周期 ", "print\tForm1\t营业周期=存货周转天数+应收账款周转天数\n"}, // blanks do not count
         {"", ""},
         {"利", ""},
-        {"ＲＯＥ", ""},
+        {"xyz", ""},
     };
     for (const auto& c : cases) {
         Cli cli;

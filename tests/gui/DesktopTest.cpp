@@ -249,8 +249,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hint");
         QTest::newRow("several") << "beta"
-                                 << "“beta”可指几个词，请选一个：<a href=\"β系数\">β系数</a>、"
-                                    "<a href=\"系统风险系数\">系统风险系数</a>";
+                                 << "“beta”可指几个词，请选一个：<a href=\"系统风险系数\">系统风险系数</a>、"
+                                    "<a href=\"β系数\">β系数</a>";
         QTest::newRow("a slip") << "营业周"
                                 << "没有找到“营业周”。相近的有：营业周期";
         QTest::newRow("nothing near") << "xyz"
