@@ -124,6 +124,7 @@ private:
             const std::vector<std::string_view> named = namedKeywords(typed);
             if (named.size() != 1) {
                 showHint(hint, text, named);
+                box->adjustSize(); // as tall as the hint's wrapped lines
                 return;
             }
             box->close(); // first, so that what the keyword opens or says stands in front
