@@ -33,6 +33,8 @@ namespace {
 constexpr int kHome = 1;
 // Grids taller than this are worksheets, whose output area gets the smaller share of the height.
 constexpr int kWorksheetRows = 16;
+// How long after the home screen's first show the search index starts to be built.
+constexpr int kIndexDelayMs = 500;
 
 QString q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -264,9 +266,10 @@ void Gui::onEvent(const Event& e) {
                 addSearchCompleter(box);
                 connect(box, &QLineEdit::returnPressed, w, [this] { session_.click(kHome, "Command1"); });
                 addSearchHint(box, w->findChild<QPushButton*>(QStringLiteral("Command1")));
-                // The search's pinyin index is built beside the event loop once the home screen
-                // is up, before a keystroke needs it; a failure shows at the first search.
-                QTimer::singleShot(0, this, [this] {
+                // The search's pinyin index is built on a thread of its own a moment after the home
+                // screen is up, so that start-up neither waits for it nor shares the processor with
+                // it; a keystroke before it is done waits for it. A failure shows at that search.
+                QTimer::singleShot(kIndexDelayMs, this, [this] {
                     indexer_ = QThread::create([] {
                         try {
                             prepareSearch();
