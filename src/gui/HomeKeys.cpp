@@ -89,14 +89,23 @@ protected:
         if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (key->key() != Qt::Key_K || key->modifiers() != Qt::ControlModifier || !widget ||
-            QApplication::activeModalWidget() || widget->window() == box_)
+        if (key->key() != Qt::Key_K || key->modifiers() != Qt::ControlModifier ||
+            QApplication::activeModalWidget())
+            return false;
+        // The window the user is in: the active one (not a completer's list over it), else the
+        // receiver's.
+        QWidget* over = QApplication::activeWindow();
+        if (const auto* widget = qobject_cast<QWidget*>(watched); !over && widget)
+            over = widget->window();
+        if (!over || over == box_)
             return false;
         // Taken before a line edit reads Ctrl+K as "delete to the end of the line".
         event->accept();
-        if (type == QEvent::KeyPress)
-            open(widget->window());
+        if (type == QEvent::KeyPress) {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            open(over);
+        }
         return true;
     }
 
