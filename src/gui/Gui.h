@@ -19,6 +19,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPlainTextEdit;
 class QThread;
 
@@ -27,6 +28,7 @@ namespace fincalc::gui {
 class ChartWindow;
 class ChartWindows;
 class Gui;
+class Help;
 class ScreenFiles;
 
 class ScreenWidget : public QWidget {
@@ -47,6 +49,7 @@ protected:
 
 private:
     QWidget* makeControl(const Control& control);
+    void addHelpMenu(QMenuBar& bar);
     QWidget* makeChartButton(); // "图表", on a screen that has a chart; nullptr on others
     void addMenuBar(const ScreenDesign& design);
 
@@ -78,7 +81,11 @@ public:
     const QFont& headingFont() const { return headingFont_; }
     static QString title();
 
+    // The help windows and the About box, made when first asked for (in Help.cpp).
+    Help& help();
+
     DataEntry& dataEntry() { return dataEntry_; }
+    WindowKeeper& windows() { return windows_; }
 
 protected:
     // A modal message box; tests replace it so nothing waits for a user.
@@ -101,6 +108,7 @@ private:
     DataEntry dataEntry_;
     WindowKeeper windows_;
     ChartWindows* charts_ = nullptr; // made when the first chart opens
+    Help* help_ = nullptr;           // a child of this object, made when first asked for
     QThread* indexer_ = nullptr;     // builds the search index after start-up
 };
 

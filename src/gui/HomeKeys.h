@@ -28,7 +28,8 @@ void addSearchHint(QLineEdit* box, QPushButton* search);
 // The handler lives as long as `owner`.
 void addQuickSearch(Session& session, QObject* owner);
 
-// F10 opens the menu bar for the keyboard, as Alt does; Esc leaves it.
+// F10 opens the menu bar for the keyboard, as Alt does, its first item highlighted; the arrows
+// move the highlight, Esc leaves it.
 void addMenuBarKey(QWidget* window, QMenuBar* bar);
 
 } // namespace fincalc::gui
