@@ -5,13 +5,17 @@
 // Goals: a search and a keystroke's candidates within 20 µs each, the index within 5 ms (or built
 // before the first keystroke needs it), a calculator press within 10 µs, a 1200-period schedule
 // within 50 ms.
+// Keeping the workspace, on the thread that runs the session: within 1 ms a keystroke.
 #include "app/Session.h"
+#include "app/Workspace.h"
 #include "home/Search.h"
 #include "home/SearchTable.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -145,6 +149,31 @@ void registerAnalyses() {
                                      });
     }
 }
+
+// A keystroke in the 180-box worksheet Form63 with the workspace kept: the change is only noted,
+// and what a write needs is taken from the screen about a second later (timed here with every
+// keystroke, the most it could cost); the writing itself is on another thread.
+void workspaceKeystroke(benchmark::State& state) {
+    char folder[] = "/tmp/fincalc-bench-XXXXXX";
+    if (!::mkdtemp(folder)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    {
+        Session session;
+        Workspace workspace(session);
+        workspace.keepIn(folder);
+        session.start();
+        session.open(63);
+        int typed = 0;
+        for (auto _ : state) {
+            session.type(63, "Text40", std::to_string(++typed));
+            benchmark::DoNotOptimize(workspace.take());
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(workspaceKeystroke)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
