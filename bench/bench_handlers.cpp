@@ -1,10 +1,14 @@
 // Handler timings through the core session, with an observer receiving every event as a front end
 // would: the home screen's search (a hit that prints a formula, and a miss that tries every row),
-// a calculator press, the longest loan schedule, and the analysis of every worksheet that has one.
-// Goals: a search within 20 µs, a calculator press within 10 µs, a 1200-period schedule within 50 ms.
+// the search box's candidates for one keystroke and the building of their index, a calculator
+// press, the longest loan schedule, and the analysis of every worksheet that has one.
+// Goals: a search and a keystroke's candidates within 20 µs each, the index within 5 ms (or built
+// before the first keystroke needs it), a calculator press within 10 µs, a 1200-period schedule
+// within 50 ms.
 // Keeping the workspace, on the thread that runs the session: within 1 ms a keystroke.
 #include "app/Session.h"
 #include "app/Workspace.h"
+#include "home/Search.h"
 #include "home/SearchTable.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +74,25 @@ bool isFormulaKeyword(std::string_view keyword) {
         return row.keyword == keyword && row.kind == SearchKind::PrintFormula;
     });
 }
+
+// The search index is built once a process, at its first use: this must run first, and once.
+void searchIndexBuild(benchmark::State& state) {
+    for (auto _ : state)
+        prepareSearch();
+}
+BENCHMARK(searchIndexBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The candidates the search box offers after one keystroke: pinyin initials, the start of a
+// keyword, traditional characters, an alias, and a text that matches nothing.
+void searchCandidatesForKeystroke(benchmark::State& state, const char* text) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchCandidates(text));
+}
+BENCHMARK_CAPTURE(searchCandidatesForKeystroke, initials, "fljs");
+BENCHMARK_CAPTURE(searchCandidatesForKeystroke, prefix, "复利");
+BENCHMARK_CAPTURE(searchCandidatesForKeystroke, traditional, "複利計算");
+BENCHMARK_CAPTURE(searchCandidatesForKeystroke, alias, "NPV");
+BENCHMARK_CAPTURE(searchCandidatesForKeystroke, nothing, "没有这个词");
 
 void searchHit(benchmark::State& state) {
     const std::string keyword = "营业周期";

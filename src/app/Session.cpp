@@ -83,6 +83,7 @@ void Ctx::message(std::string_view text) {
 }
 
 bool Ctx::exists(int screen) const { return session_.exists(screen); }
+bool Ctx::visible(int screen) const { return session_.visible(screen); }
 void Ctx::show(int screen) { session_.show(screen, screen_); }
 void Ctx::hide(int screen) { session_.hide(screen); }
 
@@ -245,6 +246,13 @@ bool Session::click(int screen, std::string_view control) {
         for (Observer* o : observers_)
             o->onPress({screen, *c, printed_});
     }
+    return true;
+}
+
+bool Session::runFor(int screen, const Handler& handler) {
+    if (ended_ || !catalogue_.created(screen))
+        return false;
+    run(screen, handler);
     return true;
 }
 

@@ -92,6 +92,7 @@ public:
     void message(std::string_view text);
 
     bool exists(int screen) const;
+    bool visible(int screen) const;
     void show(int screen);
     void hide(int screen);
     void leave(); // hide this screen and show the home screen
@@ -134,6 +135,9 @@ public:
     bool click(int screen, std::string_view control);
     bool pickMenu(std::string_view item); // by item name or caption
     bool close(int screen);               // the window's close control
+    // Runs a handler for a created screen, shown or not, as a click of one of its controls would
+    // (the search from any window acts for the home screen).
+    bool runFor(int screen, const Handler& handler);
     // Opening a saved file: the named fields of a shown screen get their texts, each change a
     // Write event; false, changing nothing, when a name is not a field of the screen.
     bool restore(int screen, const FieldTexts& texts);

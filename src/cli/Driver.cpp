@@ -4,6 +4,7 @@
 #include "app/ScreenFile.h"
 #include "export/Workbook.h"
 #include "print/PrintModule.h"
+#include "home/Search.h"
 
 #include <istream>
 #include <ostream>
@@ -214,6 +215,12 @@ bool Driver::runCommand(std::string_view verb, std::string_view rest) {
             out_ << "text\t" << screenName(target.screen) << '.' << control->name << '\t'
                  << escapeField(s->texts.find(control->name)->second) << '\n';
         }
+        return true;
+    }
+    // The candidates the search box offers for a text, best first; nothing changes.
+    if (verb == "search") {
+        for (const SearchCandidate& hit : searchCandidates(rest))
+            out_ << "hit\t" << hit.keyword << '\n';
         return true;
     }
     if (verb == "history") {

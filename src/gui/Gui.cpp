@@ -5,11 +5,10 @@
 #include "gui/Results.h"
 #include "gui/ScreenFiles.h"
 #include "home/ScreenHelp.h"
-#include "home/SearchTable.h"
+#include "home/Search.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCompleter>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,7 +24,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QStringList>
-#include <QStringListModel>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -45,6 +44,8 @@ constexpr char kPrecisionKey[] = "display/precision";
 QSettings settings() {
     return QSettings(QSettings::UserScope, QStringLiteral("fincalc"), QStringLiteral("fincalc"));
 }
+// How long after the home screen's first show the search index starts to be built.
+constexpr int kIndexDelayMs = 500;
 
 QString q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -280,6 +281,7 @@ Gui::Gui(Session& session)
         if (static_cast<int>(choice.precision) == kept)
             precision_ = choice.precision;
     session_.addObserver(this);
+    addQuickSearch(session_, this);
 }
 
 void Gui::setPrecision(Precision precision) {
@@ -293,6 +295,10 @@ void Gui::setPrecision(Precision precision) {
 }
 
 Gui::~Gui() {
+    if (indexer_) {
+        indexer_->wait();
+        delete indexer_;
+    }
     session_.removeObserver(this);
     for (ScreenWidget* w : widgets_)
         delete w;
@@ -312,17 +318,22 @@ void Gui::onEvent(const Event& e) {
             w = widgets_[e.screen] = new ScreenWidget(*this, *session_.screen(e.screen));
             files_->attach(*w);
             if (e.screen == kHome) {
-                auto* completer = new QCompleter(w);
-                QStringList keywords;
-                for (const SearchEntry& row : searchTable())
-                    if (!keywords.contains(q(row.keyword)))
-                        keywords << q(row.keyword);
-                completer->setModel(new QStringListModel(keywords, completer));
-                completer->setFilterMode(Qt::MatchContains);
                 QLineEdit* box = w->field(QStringLiteral("Text1"));
-                box->setCompleter(completer);
+                addSearchCompleter(box);
                 connect(box, &QLineEdit::returnPressed, w, [this] { session_.click(kHome, "Command1"); });
                 addSearchHint(box, w->findChild<QPushButton*>(QStringLiteral("Command1")));
+                // The search's pinyin index is built on a thread of its own a moment after the home
+                // screen is up, so that start-up neither waits for it nor shares the processor with
+                // it; a keystroke before it is done waits for it. A failure shows at that search.
+                QTimer::singleShot(kIndexDelayMs, this, [this] {
+                    indexer_ = QThread::create([] {
+                        try {
+                            prepareSearch();
+                        } catch (const std::exception&) {
+                        }
+                    });
+                    indexer_->start(QThread::LowPriority);
+                });
                 addMenuBarKey(w, w->findChild<QMenuBar*>());
             }
         }

@@ -1,20 +1,20 @@
 // The home screen: the keyword search and the menu bar of categories.
 #include "app/Session.h"
+#include "home/Search.h"
 #include "home/SearchTable.h"
 
 namespace fincalc {
 
-namespace {
-
-// Every row whose keyword is the search box's whole text, in row order; none stops the search.
-void search(Ctx& c) {
+// Every row of the keyword, in row order; none stops the search.
+void performKeyword(Ctx& c, std::string_view keyword, bool fromHome) {
     for (const SearchEntry& row : searchTable()) {
-        if (c.text("Text1") != row.keyword)
+        if (row.keyword != keyword)
             continue;
         switch (row.kind) {
         case SearchKind::OpenScreen:
             if (c.exists(row.target)) {
-                c.hide(1);
+                if (fromHome)
+                    c.hide(1);
                 c.show(row.target);
             }
             break;
@@ -26,6 +26,16 @@ void search(Ctx& c) {
             break;
         }
     }
+}
+
+namespace {
+
+// The box's text read as a keyword: a keyword as it stands, or the one keyword its normalised
+// text, an alias or a pinyin spelling names. A text that names several or none does nothing here;
+// the front ends offer the candidates.
+void search(Ctx& c) {
+    if (const auto named = namedKeywords(c.text("Text1")); named.size() == 1)
+        performKeyword(c, named.front());
 }
 
 Handler showMenu(int screen) {

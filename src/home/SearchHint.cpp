@@ -67,9 +67,6 @@ bool isKeyword(std::string_view text) {
 SearchHint searchHint(std::string_view text, std::size_t count) {
     SearchHint hint;
     const std::string_view trimmed = trimBlanks(text);
-    if (trimmed.size() != text.size() && isKeyword(trimmed))
-        hint.trimmed = trimmed;
-
     const std::u32string wanted = codePoints(trimmed);
     const std::size_t furthest = (wanted.size() + 1) / 2;
     struct Candidate {

@@ -30,14 +30,27 @@ std::span<const SearchEntry> toolRows();
 // All rows, in the order the search tries them.
 std::span<const SearchEntry> searchTable();
 
+// Another name a user may type for a keyword: a Latin abbreviation or an English term. An alias
+// that stands in several entries names each of their keywords.
+struct SearchAlias {
+    std::string_view alias;
+    std::string_view keyword;
+};
+std::span<const SearchAlias> searchAliases();
+
+// Every toneless pinyin reading of a character that has several (ü written "v"), where the
+// pinyin library gives one reading and finance words read it another way too.
+struct PinyinReadings {
+    char32_t character;
+    std::span<const std::string_view> readings;
+};
+std::span<const PinyinReadings> financeReadings();
+
 // Whether some row's keyword is exactly the text, as the search compares them.
 bool isKeyword(std::string_view text);
 
 // What to suggest for a text that is no keyword.
 struct SearchHint {
-    // The keyword the text is once its leading and trailing blanks go (a view into the text);
-    // empty when there is none.
-    std::string_view trimmed;
     // Up to `count` keywords nearest to the text by edit distance, nearest first, none further
     // than half the text's length: the keywords a slip of the keyboard most likely meant.
     std::vector<std::string_view> closest;

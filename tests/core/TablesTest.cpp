@@ -106,11 +106,11 @@ TEST(Search, PerformsEveryMatchingRowInOrder) {
     } cases[] = {
         {"营业周期", "print\tForm1\t营业周期=存货周转天数+应收账款周转天数\n"},
         {"概率", "message\t是用来表示随机事件发生可能性大小的数值。\n"},
-        {"可持续增长率", nullptr}, // two prints, checked below
-        {"营业周期 ", ""},         // a trailing blank matches nothing
+        {"可持续增长率", nullptr},                                               // two prints, checked below
+        {"营业周期 ", "print\tForm1\t营业周期=存货周转天数+应收账款周转天数\n"}, // blanks do not count
         {"", ""},
         {"利", ""},
-        {"ＲＯＥ", ""},
+        {"xyz", ""},
     };
     for (const auto& c : cases) {
         Cli cli;
@@ -197,27 +197,23 @@ TEST(Navigation, ClickingAHeadingLabelDoesNothing) {
     EXPECT_EQ(cli.run("click Form32.Label1\nclick Form32.Label2\n"), "");
 }
 
-// A search that finds nothing: the keyword without its blanks, and the keywords nearest to it
-// (never the keyword itself, none twice although keywords repeat in the table, nearest first).
+// A search that finds nothing: the keywords nearest to it (never the keyword itself, none twice
+// although keywords repeat in the table, nearest first).
 TEST(Search, HintsForAMiss) {
     const struct {
         const char* text;
-        std::string_view trimmed;
         std::vector<std::string_view> closest;
     } cases[] = {
-        {" 复利计算", "复利计算", {"复利利率", "复利", "复利终值"}},
-        {"复利计算\u3000\t", "复利计算", {"复利利率", "复利", "复利终值"}},
-        {"营业周", "", {"营业周期"}},
-        {"流动比例", "", {"流动比率", "流动资产", "流动负债"}},
-        {"比率", "", {"利率", "概率"}},
-        {"xyz", "", {}},
-        {"", "", {}},
+        {" 复利计算", {"复利利率", "复利", "复利终值"}},
+        {"营业周", {"营业周期"}},
+        {"流动比例", {"流动比率", "流动资产", "流动负债"}},
+        {"比率", {"利率", "概率"}},
+        {"xyz", {}},
+        {"", {}},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(isKeyword(c.text)) << c.text;
-        const SearchHint hint = searchHint(c.text);
-        EXPECT_EQ(hint.trimmed, c.trimmed) << c.text;
-        EXPECT_EQ(hint.closest, c.closest) << c.text;
+        EXPECT_EQ(searchHint(c.text).closest, c.closest) << c.text;
     }
     EXPECT_TRUE(isKeyword("复利计算"));
 }

@@ -253,8 +253,9 @@ private slots:
     void aSearchMissSaysSoBesideTheBox_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("blanks") << " 营业周期 "
-                                << "去掉空格后可找到：营业周期";
+        QTest::newRow("several") << "beta"
+                                 << "“beta”可指几个词，请选一个：<a href=\"系统风险系数\">系统风险系数</a>、"
+                                    "<a href=\"β系数\">β系数</a>";
         QTest::newRow("a slip") << "营业周"
                                 << "没有找到“营业周”。相近的有：营业周期";
         QTest::newRow("nothing near") << "xyz"
@@ -272,7 +273,7 @@ private slots:
         QVERIFY(gui->messages.isEmpty());
         QVERIFY(control<QPlainTextEdit>(1, "Output")->toPlainText().isEmpty());
 
-        box->setText(QStringLiteral("营业周期")); // editing takes the hint away; a hit shows none
+        box->setText(QStringLiteral(" 营业周期 ")); // editing takes the hint away; a hit shows none
         QVERIFY(!label->isVisible());
         QTest::mouseClick(control<QPushButton>(1, "Command1"), Qt::LeftButton);
         QVERIFY(!label->isVisible());

@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -91,12 +93,58 @@ private slots:
     void aChosenCompletionIsWhatTheSearchReads() {
         QLineEdit* box = control<QLineEdit>(1, "Text1");
         QVERIFY(box->completer());
-        box->completer()->setCompletionPrefix(QStringLiteral("营业周"));
+        type(box, QStringLiteral("营业周"));
         QCOMPARE(box->completer()->currentCompletion(), QStringLiteral("营业周期"));
         box->setText(box->completer()->currentCompletion()); // what choosing the completion does
         QTest::mouseClick(control<QPushButton>(1, "Command1"), Qt::LeftButton);
         QCOMPARE(control<QPlainTextEdit>(1, "Output")->toPlainText(),
                  QStringLiteral("营业周期=存货周转天数+应收账款周转天数"));
+    }
+
+    // Pinyin initials typed key by key: the keyword comes first in the list, and Enter acts as it.
+    void pinyinInitialsOfferTheKeywordFirst() {
+        QLineEdit* box = control<QLineEdit>(1, "Text1");
+        QTest::keyClicks(box, QStringLiteral("fljs"));
+        const QAbstractItemModel* offered = box->completer()->completionModel();
+        QVERIFY(offered->rowCount() >= 1 && offered->rowCount() <= 10);
+        QCOMPARE(offered->index(0, 0).data().toString(), QStringLiteral("复利计算"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(screen(2) && screen(2)->isVisible());
+        QVERIFY(!screen(1)->isVisible());
+    }
+
+    // A text that names several keywords lists them under the box; a click on one searches it.
+    void anAmbiguousTextListsItsKeywordsToClick() {
+        search(QStringLiteral("sy"));
+        auto* hint = control<QLabel>(1, "SearchHint");
+        QVERIFY(hint->isVisible());
+        QVERIFY(hint->text().contains(QStringLiteral("<a href=\"商誉\">商誉</a>")));
+        QVERIFY(gui->messages.isEmpty());
+        emit hint->linkActivated(QStringLiteral("商誉"));
+        QCOMPARE(control<QLineEdit>(1, "Text1")->text(), QStringLiteral("商誉"));
+        QCOMPARE(gui->messages.size(), 1);
+    }
+
+    // Ctrl+K in a calculator opens a search box over it (the calculator's field keeps its text);
+    // an alias there opens its calculator without the home screen being shown.
+    void ctrlKSearchesFromACalculator() {
+        search(QStringLiteral("复利计算"));
+        QLineEdit* rate = control<QLineEdit>(2, "Text1");
+        rate->setText(QStringLiteral("0.1"));
+        rate->setFocus();
+        rate->setCursorPosition(0);
+        QTest::keyClick(rate, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(rate->text(), QStringLiteral("0.1"));
+        QPointer<QDialog> box = screen(2)->findChild<QDialog*>(QStringLiteral("QuickSearch"));
+        QVERIFY(box && box->isVisible());
+        auto* field = box->findChild<QLineEdit*>(QStringLiteral("Text"));
+        QTest::keyClicks(field, QStringLiteral("EOQ"));
+        QCOMPARE(field->completer()->completionModel()->index(0, 0).data().toString(),
+                 QStringLiteral("经济订货量"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(screen(117) && screen(117)->isVisible());
+        QVERIFY(!screen(1)->isVisible());
+        QTRY_VERIFY(!box);
     }
 
     void menuOpensACategoryBesideHome() {
