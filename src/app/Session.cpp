@@ -33,6 +33,8 @@ void Ctx::printLine(PrintedLine line) {
                    .screen = screen_,
                    .text = std::move(line.text),
                    .numbers = std::move(line.numbers)});
+    for (const char* reason : line.notes)
+        note(reason);
 }
 
 void Ctx::write(std::string_view field, const Value& value) {
@@ -66,6 +68,11 @@ void Ctx::clearOutput() {
 void Ctx::message(std::string_view text) {
     if (!session_.ended_)
         session_.emit({.kind = Event::Kind::Message, .text = std::string(text)});
+}
+
+void Ctx::note(std::string_view text) {
+    if (!session_.ended_)
+        session_.emit({.kind = Event::Kind::Note, .screen = screen_, .text = std::string(text)});
 }
 
 bool Ctx::exists(int screen) const { return session_.exists(screen); }

@@ -288,6 +288,9 @@ void Gui::onEvent(const Event& e) {
     case Event::Kind::Print:
         appendLine(w->output(), e.text, e.numbers);
         break;
+    case Event::Kind::Note:
+        appendNote(w->output(), e.text);
+        break;
     case Event::Kind::Clear:
         clearLines(w->output());
         break;

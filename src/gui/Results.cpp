@@ -44,6 +44,26 @@ void appendLine(QPlainTextEdit* output, std::string_view text, const std::vector
         scroll->setValue(scroll->maximum());
 }
 
+void appendNote(QPlainTextEdit* output, std::string_view text) {
+    QTextCharFormat muted;
+    muted.setForeground(output->palette().color(QPalette::Disabled, QPalette::Text));
+    muted.setFontItalic(true);
+    QTextBlockFormat indented;
+    indented.setIndent(1);
+    QScrollBar* scroll = output->verticalScrollBar();
+    const bool atBottom = scroll->value() == scroll->maximum();
+    QTextCursor cursor(output->document());
+    cursor.movePosition(QTextCursor::End);
+    if (output->property(kPrinted).toBool())
+        cursor.insertBlock(indented, muted);
+    else
+        cursor.setBlockFormat(indented);
+    output->setProperty(kPrinted, true);
+    cursor.insertText(QStringLiteral("※ ") + q(text), muted);
+    if (atBottom)
+        scroll->setValue(scroll->maximum());
+}
+
 void clearLines(QPlainTextEdit* output) {
     output->clear();
     output->setProperty(kPrinted, false);

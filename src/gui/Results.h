@@ -19,6 +19,9 @@ namespace fincalc::gui {
 // minus sign cannot run into its value. Copying gives the line as printed.
 void appendLine(QPlainTextEdit* output, std::string_view text, const std::vector<Span>& numbers);
 void clearLines(QPlainTextEdit* output);
+// Appends a note under the line it explains: a muted, smaller line in italics, set apart from
+// the printed lines, which it leaves as they are.
+void appendNote(QPlainTextEdit* output, std::string_view text);
 
 // "「求现值P」（Form3）无法计算：除数为零。已输入的数据都保留着。"
 QString faultText(const ScreenDesign& design, const Event& fault);

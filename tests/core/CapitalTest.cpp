@@ -224,7 +224,9 @@ TEST(CapitalTest, AveragesAndFirmValue) {
 
 TEST(CapitalTest, TableClearingEmptiesTheFiguresOnly) {
     Cli cli;
-    cli.run("open Form92\nclick Form92.Command1\n");
+    cli.run("open Form92\n");
+    EXPECT_EQ(cli.run("click Form92.Command1\n"), "print\tForm92\t" + kAverage + "0\n"); // it starts empty
+    cli.press(92, fields({"1", "2", "3", "4", "5", "6"}), "Command1");
     std::string emptied;
     for (int k = 1; k <= 6; ++k)
         emptied += "write\tForm92.Text" + std::to_string(k) + "\t\n";

@@ -271,13 +271,13 @@ TEST(CostVolumeTest, CostStandardSheetWritesStandardCostsThenPrintsLabourVarianc
               writes(134, {{11, "6"}}) + "fault\tForm134\toverflow\n");
 }
 
-TEST(CostVolumeTest, VarianceWorksheetsStartWithTheirNumbersAndClearTheirDataBoxes) {
+TEST(CostVolumeTest, VarianceWorksheetsStartEmptyAndClearTheirDataBoxes) {
     Cli cli;
     cli.run("open Form134\n");
     EXPECT_EQ(cli.run("read Form134.Text5\nread Form134.Text15\nread Form134.Text20\nread Form134.Text34\n"
                       "read Form134.Text30\n"),
-              "text\tForm134.Text5\t\ntext\tForm134.Text15\t\ntext\tForm134.Text20\t20\n"
-              "text\tForm134.Text34\t34\ntext\tForm134.Text30\t成本项目\n");
+              "text\tForm134.Text5\t\ntext\tForm134.Text15\t\ntext\tForm134.Text20\t\n"
+              "text\tForm134.Text34\t\ntext\tForm134.Text30\t成本项目\n");
     EXPECT_EQ(cli.run("click Form134.Command2\n"), clears(134, {{1, 20}, {31, 34}}));
     EXPECT_EQ(cli.run("click Form134.Command1\n"),
               writes(134, {{11, "0"}, {12, "0"}, {13, "0"}, {14, "0"}}) +
@@ -498,9 +498,12 @@ TEST(CostVolumeTest, ActivityRatesAreWrittenBackAndOverheadsPrinted) {
     }
 }
 
-TEST(CostVolumeTest, ActivityWorksheetAsFirstShown) {
+TEST(CostVolumeTest, ActivityWorksheetWithItsBoxNumbersAsFigures) {
     Cli cli;
-    cli.run("open Form144\n");
+    std::string script = "open Form144\n";
+    for (int box = 1; box <= 21; ++box)
+        script += "type Form144.Text" + std::to_string(box) + " " + std::to_string(box) + "\n";
+    cli.run(script);
     const std::string events = cli.run("click Form144.Command1\n");
     EXPECT_TRUE(events.starts_with(writes(kActivities, {{22, "23"}, {23, "25"}})));
     EXPECT_NE(events.find(writes(kActivities, {{28, "35"}, {29, "0.0434782608695652"}})), std::string::npos);

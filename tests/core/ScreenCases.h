@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -55,11 +56,15 @@ inline std::string press(int screen, const Inputs& inputs, const char* button) {
     return Cli().press(screen, inputs, button);
 }
 
-// The events of the lines printed on the screen, in order.
+// In a case's lines: the note that follows the line before it, saying why its value is empty.
+inline std::string note(std::string_view text) { return "note\t" + std::string(text); }
+
+// The events of the lines printed on the screen, and of their notes, in order.
 inline std::string prints(int screen, const std::vector<std::string>& lines) {
     std::string events;
     for (const std::string& line : lines)
-        events += "print\t" + form(screen) + "\t" + line + "\n";
+        events += line.starts_with("note\t") ? "note\t" + form(screen) + line.substr(4) + "\n"
+                                             : "print\t" + form(screen) + "\t" + line + "\n";
     return events;
 }
 
