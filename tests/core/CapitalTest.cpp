@@ -188,7 +188,8 @@ TEST(CapitalTest, AveragesAndFirmValue) {
         {"market values, every field empty", 78, {}, "Command1", {kMarketValue}},
         {"marginal cost", 79, costsAndShares, "Command1", {kMarginal + "0.111"}},
         {"marginal cost, every field empty", 79, {}, "Command1", {kMarginal + "0"}},
-        {"table with its placeholder digits", 92, {}, "Command1", {kAverage + "32"}},
+        {"each box its own number", 92, ownNumbers({{1, 6}}), "Command1", {kAverage + "32"}},
+        {"table as first shown: empty", 92, {}, "Command1", {kAverage + "0"}},
         {"table",
          92,
          fields({"0.2", "0.3", "0.5", "0.06", "0.08", "0.15"}),
@@ -244,7 +245,8 @@ TEST(CapitalTest, OrOpensTheAssetPricingCostBesideTheGrowthCost) {
     EXPECT_EQ(cli.run("click Form74.Command2\n"), "show\tForm75\n");
     EXPECT_EQ(cli.run("click Form75.Command4\n"), "hide\tForm75\nshow\tForm1\n");
     // Form74 is still showing: it still computes.
-    EXPECT_EQ(cli.run("click Form74.Command1\n"), "print\tForm74\t" + kStockByGrowth + "\n");
+    EXPECT_EQ(cli.run("click Form74.Command1\n"),
+              "print\tForm74\t" + kStockByGrowth + "\nnote\tForm74\t普通股市价须大于0\n");
 }
 
 TEST(CapitalTest, EveryScreenIsFoundByItsKeywords) {

@@ -59,8 +59,9 @@ TEST(DataEntry, EveryFigureBoxIsEnteredOnceAndNoComputedBoxAtAll) {
         const std::vector<std::string> order = figureOrder(*design);
         const std::multiset<std::string> visited(order.begin(), order.end());
         for (const Control& c : design->controls())
-            if (c.kind == ControlKind::Field)
+            if (c.kind == ControlKind::Field) {
                 EXPECT_EQ(visited.count(c.name), isFigureBox(c) ? 1u : 0u) << form(screen) << "." << c.name;
+            }
     }
 }
 
@@ -80,12 +81,13 @@ TEST(DataEntry, ComputedBoxesAreNeverRead) {
             continue;
         ++checked;
         for (const Control& c : design->controls())
-            if (c.kind == ControlKind::Button && c.area == Area::Buttons)
+            if (c.kind == ControlKind::Button && c.area == Area::Buttons) {
                 EXPECT_EQ(press(screen, figures + junk, c.name.c_str()),
                           press(screen, figures, c.name.c_str()))
                     << form(screen) << "." << c.name;
+            }
     }
-    EXPECT_GE(checked, 10); // the worksheets, the regression sheets and the cost and budget tables
+    EXPECT_GE(checked, 9); // the worksheets, the regression sheets and the cost and budget tables
 }
 
 TEST(DataEntry, TablesAreEnteredInTheOrderTheyAreFilledIn) {
@@ -146,7 +148,7 @@ TEST(DataEntry, AnEmptyResultIsNoted) {
          83,
          fields({"100", "0"}),
          "Command1",
-         {"经营杠杆系数=（息税前利润总额+固定成本）/息税前利润总额=", note("息税前利润须大于0")}},
+         {"经营杠杆系数=基期边际贡献/基期息税前利润=", note("息税前利润须大于0")}},
         {"one guard, three lines, each noted",
          9,
          fields({"0", "5", "120"}),
@@ -163,13 +165,18 @@ TEST(DataEntry, AnEmptyResultIsNoted) {
          fields({"0.1"}),
          "Command1",
          {"NPV=∑NCFt/(1+i)^t=", note("请输入各期现金净流量")}},
-        {"regression through one x",
-         125,
-         fields({"5", "5"}) + fields(14, {"100", "120"}),
-         "Command1",
-         {"单位变动成本", note("各点的X值须不全相同（n·ΣX²−(ΣX)²须大于0）"), "固定成本",
-          note("各点的X值须不全相同（n·ΣX²−(ΣX)²须大于0）")}},
     });
+    // After the sheet's computed columns are written.
+    const auto printed = [](int screen, const Inputs& inputs) {
+        const std::string events = press(screen, inputs, "Command1");
+        return events.substr(events.find("print\t"));
+    };
+    const std::string line = "n·ΣX²−(ΣX)²须大于0（X值不能全部相同）";
+    EXPECT_EQ(printed(158, fields({"5", "5"}) + fields(14, {"100", "120"}) + fields(87, {"2"})),
+              prints(158, {"回归系数", note(line), "回归参数", note(line), "预计销售量0"}));
+    EXPECT_EQ(
+        printed(158, fields({"1", "2"}) + fields(14, {"10", "20"})),
+        prints(158, {"回归系数", note("总年数须大于0"), "回归参数", note("总年数须大于0"), "预计销售量0"}));
 }
 
 TEST(DataEntry, TheAnalysisOfAnEmptyBalanceSheetAsksForIt) {

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <sstream>
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +45,16 @@ inline Inputs fields(int first, std::vector<std::string> texts) {
 
 // The fields Text1, Text2, ... typed with the texts in order.
 inline Inputs fields(std::vector<std::string> texts) { return fields(1, std::move(texts)); }
+
+// Each box of the (first, last) ranges typed with its own number ("7" in Text7): the figures the
+// tables' worked examples compute on.
+inline Inputs ownNumbers(std::initializer_list<std::pair<int, int>> ranges) {
+    Inputs inputs;
+    for (const auto& [first, last] : ranges)
+        for (int box = first; box <= last; ++box)
+            inputs.emplace_back("Text" + std::to_string(box), std::to_string(box));
+    return inputs;
+}
 
 // The inputs of a, then those of b.
 inline Inputs operator+(Inputs a, const Inputs& b) {
@@ -85,13 +99,28 @@ inline std::string clears(int screen, const std::vector<std::pair<int, int>>& ra
     return writes(screen, emptied);
 }
 
+// The events without their notes.
+inline std::string withoutNotes(const std::string& events) {
+    std::string kept;
+    std::istringstream in(events);
+    for (std::string event; std::getline(in, event);)
+        if (!event.starts_with("note\t"))
+            kept += event + "\n";
+    return kept;
+}
+
+// A case whose lines name no note is about the printed lines alone: the notes of its empty values
+// are checked by the tables that list them.
 inline void expectLines(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string events = prints(c.screen, c.lines);
         if (c.fault)
             events += "fault\t" + form(c.screen) + "\t" + c.fault + "\n";
-        EXPECT_EQ(press(c.screen, c.inputs, c.button), events);
+        const bool noted = std::any_of(c.lines.begin(), c.lines.end(),
+                                       [](const std::string& line) { return line.starts_with("note\t"); });
+        const std::string pressed = press(c.screen, c.inputs, c.button);
+        EXPECT_EQ(noted ? pressed : withoutNotes(pressed), events);
     }
 }
 

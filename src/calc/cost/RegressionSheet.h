@@ -98,7 +98,8 @@ public:
         const Num Sx = sums_[kX], Sy = sums_[kY], Sxy = sums_[kXY], Sxx = sums_[kXX];
         const Num D = n * Sxx - Sx * Sx;
         Line fit;
-        if (given(D > 0, "各点的X值须不全相同（n·ΣX²−(ΣX)²须大于0）", fit.slope, fit.intercept)) {
+        if (given(n > 0, "总年数须大于0", fit.slope, fit.intercept) &&
+            given(D > 0, "n·ΣX²−(ΣX)²须大于0（X值不能全部相同）", fit.slope, fit.intercept)) {
             fit.slope = (n * Sxy - Sx * Sy) / D;
             fit.intercept = (Sxx * Sy - Sxy * Sx) / D;
         }

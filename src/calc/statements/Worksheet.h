@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -208,6 +209,9 @@ private:
     std::vector<std::vector<std::array<Num, 2>>> amounts_;
 };
 
+// An amount rounded to the cent; one too large to carry cents as it is.
+inline double toCents(double amount) { return amount < 1e15 ? std::round(amount * 100) / 100 : amount; }
+
 // Notes, for each column of a balance sheet whose two sides do not agree to the cent, both totals
 // and the difference: "期初资产总计178000，负债及所有者权益总计46500，相差131500".
 inline void checkBalance(Ctx& c, const Figures& f, std::span<const Statement> statements, std::size_t assets,
@@ -218,7 +222,7 @@ inline void checkBalance(Ctx& c, const Figures& f, std::span<const Statement> st
             continue;
         c.note(std::string(statements[assets].headings[1 + column].text) + "资产总计" +
                FormatNumber(left.toDouble()) + "，负债及所有者权益总计" + FormatNumber(right.toDouble()) +
-               "，相差" + FormatNumber(abs(left - right).toDouble()));
+               "，相差" + FormatNumber(toCents(abs(left - right).toDouble())));
     }
 }
 
