@@ -197,7 +197,7 @@ TEST(CapitalTest, AveragesAndFirmValue) {
          {kAverage + "0.111"}},
         {"table: the heading boxes are not read",
          92,
-         {{"Text7", "100"}, {"Text8", "100"}, {"Text9", "1"}, {"Text12", "7"}},
+         ownNumbers({{1, 6}}) + Inputs{{"Text7", "100"}, {"Text8", "100"}, {"Text9", "1"}, {"Text12", "7"}},
          "Command1",
          {kAverage + "32"}},
         {"firm value",
