@@ -211,7 +211,7 @@ void ScreenFiles::openRecent(int screen, const QString& path) {
             false);
         return;
     }
-    if (!gui_.session().open(screen))
+    if (!gui_.session().open(screen) || !mayReplace(*gui_.widget(screen)))
         return;
     if (report(openScreen(gui_.session(), screen, nativePath(path)), path, screen, true))
         keep(screen, path);

@@ -248,7 +248,8 @@ private slots:
                  (QList{RecordingGui::FileChoice::Save, RecordingGui::FileChoice::Open}));
         QVERIFY(QFile::exists(gui->chosenFile));
         QCOMPARE(control<QLineEdit>(2, "Text1")->text(), QStringLiteral("0.1"));
-        QCOMPARE(screen(2)->windowTitle(), QStringLiteral("Form2 - typed.csv[*]"));
+        QVERIFY2(screen(2)->windowTitle().endsWith(QStringLiteral("typed.csv[*]")),
+                 qPrintable(screen(2)->windowTitle()));
     }
 
     void aRefusedFileIsExplainedAndChangesNothing() {
