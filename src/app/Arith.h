@@ -78,8 +78,34 @@ public:
     Value& operator+=(Num b) { return *this = num() + b; }
     Value& operator-=(Num b) { return *this = num() - b; }
 
+    // An empty value that says why it is empty: the condition its guard found false, in the
+    // user's words ("n须大于0"). A printed line shows the reason beside itself.
+    static Value unmet(const char* reason) {
+        Value v;
+        v.reason_ = reason;
+        return v;
+    }
+    // The reason an empty value carries; null for a filled value or one empty for no stated reason.
+    const char* reason() const { return empty() ? reason_ : nullptr; }
+
 private:
     std::optional<Real> v_;
+    const char* reason_ = nullptr;
 };
+
+// A guard written beside its reason: true when the condition holds; when it fails, the values it
+// guards are left empty with the reason, so a printed line can say why it ends in nothing:
+//     if (given(n > 0, "n须大于0", future))
+//         future = (pow(1 + i, n) - 1) * A / i;
+template <class... Values> bool given(bool condition, const char* reason, Values&... guarded) {
+    if (!condition)
+        ((guarded = Value::unmet(reason)), ...);
+    return condition;
+}
+
+// A value computed only when its guard holds, else empty with the guard's reason.
+template <class Compute> Value when(bool guard, const char* reason, Compute compute) {
+    return guard ? Value(compute()) : Value::unmet(reason);
+}
 
 } // namespace fincalc

@@ -36,6 +36,8 @@ struct PrintedLine {
     TableRole table = TableRole::None;
     // A header's column names; on a row, those of a table that has no header line and begins here.
     std::vector<std::string> columns{};
+    // Why a value of the line is empty, and what a check found in its figures, each once.
+    std::vector<std::string> notes{};
     bool operator==(const PrintedLine&) const = default;
 };
 

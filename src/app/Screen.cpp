@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace fincalc {
@@ -31,6 +33,41 @@ std::vector<const Control*> ScreenDesign::fields() const {
         return controlNumber(a->name) < controlNumber(b->name);
     });
     return out;
+}
+
+std::vector<const Control*> ScreenDesign::entryOrder() const {
+    std::map<std::pair<int, int>, const Control*> cells;
+    for (const Control& c : controls_)
+        if (c.area == Area::Grid)
+            cells[{c.row, c.col}] = &c;
+    const auto takesKeys = [](const Control* c) {
+        return c && (isFigureBox(*c) || c->kind == ControlKind::Button);
+    };
+    std::vector<int> nameColumns;
+    for (const auto& [cell, c] : cells) {
+        const auto right = cells.find({cell.first, cell.second + 1});
+        const bool names = (c->kind == ControlKind::Field && c->nameBox) ||
+                           (c->kind == ControlKind::Label && !c->buddy.empty());
+        if (names && right != cells.end() && takesKeys(right->second))
+            nameColumns.push_back(cell.second);
+    }
+    std::sort(nameColumns.begin(), nameColumns.end());
+    const auto blockOf = [&](int col) {
+        return std::upper_bound(nameColumns.begin(), nameColumns.end(), col) - nameColumns.begin();
+    };
+
+    std::vector<const Control*> order;
+    for (const std::string& name : entryOrder_)
+        if (const Control* c = find(name); c && isFigureBox(*c))
+            order.push_back(c);
+    const std::size_t declared = order.size();
+    for (const auto& [cell, c] : cells)
+        if (takesKeys(c) && std::find(order.begin(), order.begin() + declared, c) == order.begin() + declared)
+            order.push_back(c);
+    std::stable_sort(order.begin() + declared, order.end(), [&](const Control* a, const Control* b) {
+        return std::tuple(blockOf(a->col), a->row, a->col) < std::tuple(blockOf(b->col), b->row, b->col);
+    });
+    return order;
 }
 
 Control& ScreenDesign::add(Control control) {
@@ -128,6 +165,23 @@ ScreenDesign& ScreenDesign::gridButton(std::string name, std::string caption, in
          .col = col,
          .onClick = std::move(onClick)});
     nextRow_ = std::max(nextRow_, row + 1);
+    return *this;
+}
+
+ScreenDesign& ScreenDesign::computed(int first, int last) {
+    for (int k = first; k <= last; ++k)
+        find(fieldName(k))->computed = true;
+    return *this;
+}
+
+ScreenDesign& ScreenDesign::computed(std::initializer_list<int> boxes) {
+    for (const int k : boxes)
+        find(fieldName(k))->computed = true;
+    return *this;
+}
+
+ScreenDesign& ScreenDesign::entryOrder(std::vector<std::string> boxes) {
+    entryOrder_ = std::move(boxes);
     return *this;
 }
 

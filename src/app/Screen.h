@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,16 @@ struct Control {
     // A field holding a heading or a row's name: editable, clickable, but no handler reads it as
     // a number, so the front end keeps it out of data entry (the Tab chain, the first focus).
     bool nameBox = false;
+    // A field a handler writes and never reads as a figure (a computed column, a total, a sum):
+    // kept out of data entry like a name box, and shown read-only.
+    bool computed = false;
     Handler onClick{}; // empty: clicking does nothing
 };
+
+// Whether a control is a box the user types a figure into.
+inline bool isFigureBox(const Control& c) {
+    return c.kind == ControlKind::Field && !c.nameBox && !c.computed;
+}
 
 struct MenuItem {
     std::string name;    // "利率"
@@ -57,6 +66,12 @@ public:
     Control* find(std::string_view name);
     // The input fields in ascending order of their number.
     std::vector<const Control*> fields() const;
+    // The grid controls data entry visits, in the order a person fills the screen in: the figure
+    // boxes of the declared entry order first, then the other figure boxes and the grid's buttons
+    // in reading order. The grid's columns fall into blocks, each starting at a column of names
+    // (name boxes, or labels of fields) left of what they name; a block is read row by row, across,
+    // and the blocks left to right.
+    std::vector<const Control*> entryOrder() const;
 
     // Calculator rows, one grid row each.
     ScreenDesign& heading(std::string name, std::string caption);
@@ -82,6 +97,13 @@ public:
                        bool heading = false);
     ScreenDesign& gridButton(std::string name, std::string caption, int row, int col, Handler onClick = {});
 
+    // Declares the boxes Text(first) to Text(last), or the named boxes, as computed.
+    ScreenDesign& computed(int first, int last);
+    ScreenDesign& computed(std::initializer_list<int> boxes);
+    // Declares the order figure boxes are filled in where reading the grid would get it wrong
+    // (a table whose periods run down its columns, pairs of columns filled pair by pair).
+    ScreenDesign& entryOrder(std::vector<std::string> boxes);
+
     ScreenDesign& title(std::string title);
     ScreenDesign& buttonColumns(int columns);
     ScreenDesign& menuItem(std::string name, std::string caption, Handler onClick);
@@ -94,6 +116,7 @@ private:
     std::string title_;
     std::vector<Control> controls_;
     std::vector<MenuItem> menu_;
+    std::vector<std::string> entryOrder_;
     int buttonColumns_ = 3;
     bool hasOutput_ = true;
     int nextRow_ = 0;

@@ -34,9 +34,11 @@ void Ctx::printLine(PrintedLine line) {
     session_.emit({.kind = Event::Kind::Print,
                    .screen = screen_,
                    .text = std::move(line.text),
-                   .numbers = std::move(line.numbers),
+                   .numbers = line.numbers,
                    .table = line.table,
-                   .columns = std::move(line.columns)});
+                   .columns = line.columns});
+    for (const std::string& reason : line.notes)
+        session_.emit({.kind = Event::Kind::Note, .screen = screen_, .text = reason});
 }
 
 void Ctx::printHeader(std::vector<std::string> columns) {
@@ -80,6 +82,14 @@ void Ctx::clearOutput() {
 void Ctx::message(std::string_view text) {
     if (!session_.ended_)
         session_.emit({.kind = Event::Kind::Message, .text = std::string(text)});
+}
+
+void Ctx::note(std::string_view text) {
+    if (session_.ended_)
+        return;
+    if (std::vector<PrintedLine>& lines = session_.catalogue_.created(screen_)->lines; !lines.empty())
+        lines.back().notes.emplace_back(text);
+    session_.emit({.kind = Event::Kind::Note, .screen = screen_, .text = std::string(text)});
 }
 
 bool Ctx::exists(int screen) const { return session_.exists(screen); }
@@ -224,6 +234,8 @@ bool Session::replace(int screen, const FieldTexts& texts, const std::vector<Pri
               .numbers = line.numbers,
               .table = line.table,
               .columns = line.columns});
+        for (const std::string& note : line.notes)
+            emit({.kind = Event::Kind::Note, .screen = screen, .text = note});
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "app/Number.h"
 #include "app/Printed.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -17,11 +18,13 @@
 namespace fincalc {
 
 struct Event {
-    enum class Kind { Show, Hide, Print, Clear, Write, Message, Fault, End };
+    // Note: why the line just printed shows no value, or what a check found in the figures
+    // (a balance sheet that does not balance); its text follows the line it explains.
+    enum class Kind { Show, Hide, Print, Clear, Write, Message, Fault, End, Note };
     Kind kind;
     int screen = 0;
     std::string control{}; // the field, for Write; the clicked control, for Fault ("" for a menu item)
-    std::string text{};    // the line, the field's new text, or the message
+    std::string text{};    // the line, the field's new text, the message, or the note
     FaultKind fault = FaultKind::InvalidOperation;
     std::vector<Span> numbers{}; // for Print: the line's number items, so a front end can set them apart
     TableRole table = TableRole::None;  // for Print: the line's part in a table
@@ -67,7 +70,8 @@ public:
     int screen() const { return screen_; }
     const std::string& text(std::string_view field) const;
 
-    // One line on this screen's output area: texts, plain numbers and values, in order.
+    // One line on this screen's output area: texts, plain numbers and values, in order. An empty
+    // value that carries a reason has it noted right after the line.
     template <class... Items> void print(const Items&... items) {
         PrintedLine line;
         (append(line, items), ...);
@@ -90,6 +94,8 @@ public:
     void clearFields(int first, int last);
     void clearOutput();
     void message(std::string_view text);
+    // A note on this screen's output: what a check found in the figures just computed.
+    void note(std::string_view text);
 
     bool exists(int screen) const;
     bool visible(int screen) const;
@@ -111,6 +117,9 @@ private:
     static void append(PrintedLine& line, const Value& v) {
         if (!v.empty())
             append(line, v.num().toDouble());
+        else if (const char* reason = v.reason(); reason && std::find(line.notes.begin(), line.notes.end(),
+                                                                      reason) == line.notes.end())
+            line.notes.push_back(reason);
     }
     static void append(PrintedLine& line, const NumberText& f) { addNumber(line, f.text, f.kind); }
     void printLine(PrintedLine line);

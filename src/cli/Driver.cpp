@@ -121,6 +121,9 @@ void Driver::onEvent(const Event& e) {
     case Event::Kind::End:
         out_ << "end\n";
         break;
+    case Event::Kind::Note:
+        out_ << "note\t" << screen << '\t' << escapeField(e.text) << '\n';
+        break;
     }
 }
 

@@ -6,12 +6,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVariant>
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 #include <vector>
 
 namespace fincalc::gui {
@@ -20,44 +19,21 @@ namespace {
 
 // A dynamic property telling a figure box from a name box or a keyword box.
 constexpr char kFigure[] = "figureBox";
+// Set on the last figure box of the entry order, where Enter presses the default button.
+constexpr char kLast[] = "lastFigureBox";
 // Set while a figure box's text is not wholly a number.
 constexpr char kMarked[] = "notWhollyANumber";
 
-bool isFigureBox(const QObject* object) { return object && object->property(kFigure).toBool(); }
+bool isFigure(const QObject* object) { return object && object->property(kFigure).toBool(); }
 
-// The grid controls that take the keyboard, in reading order. The grid's columns fall into
-// blocks, each starting at a column of names (name boxes, or labels of fields) standing left of
-// what they name; a block is read row by row, across, and the blocks left to right. So the
-// statements of a worksheet are read one after the other, each along its rows from the opening
-// to the closing amount, and a plain table across, then down.
-std::vector<const Control*> readingOrder(const ScreenDesign& design) {
-    std::map<std::pair<int, int>, const Control*> cells;
-    for (const Control& c : design.controls())
-        if (c.area == Area::Grid)
-            cells[{c.row, c.col}] = &c;
-    const auto takesKeys = [](const Control* c) {
-        return c && ((c->kind == ControlKind::Field && !c->nameBox) || c->kind == ControlKind::Button);
-    };
-    std::vector<int> nameColumns;
-    for (const auto& [cell, c] : cells) {
-        const auto right = cells.find({cell.first, cell.second + 1});
-        const bool names = (c->kind == ControlKind::Field && c->nameBox) ||
-                           (c->kind == ControlKind::Label && !c->buddy.empty());
-        if (names && right != cells.end() && takesKeys(right->second))
-            nameColumns.push_back(cell.second);
-    }
-    std::sort(nameColumns.begin(), nameColumns.end());
-    const auto blockOf = [&](int col) {
-        return std::upper_bound(nameColumns.begin(), nameColumns.end(), col) - nameColumns.begin();
-    };
-    std::vector<const Control*> order;
-    for (const auto& [cell, c] : cells)
-        if (takesKeys(c))
-            order.push_back(c);
-    std::stable_sort(order.begin(), order.end(), [&](const Control* a, const Control* b) {
-        return std::tuple(blockOf(a->col), a->row, a->col) < std::tuple(blockOf(b->col), b->row, b->col);
-    });
-    return order;
+// A computed box: read-only on a grey ground like a disabled one's, yet selectable and copyable.
+void showAsComputed(QLineEdit* box) {
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Disabled, QPalette::Base).darker(104));
+    box->setPalette(palette);
+    box->setToolTip(QStringLiteral("计算结果，由按钮填写"));
 }
 
 } // namespace
@@ -72,7 +48,7 @@ void DataEntry::prepare(QWidget& window, const ScreenDesign& design, bool keywor
         if (QWidget* w = widgets.value(QString::fromStdString(c.name)))
             chain.push_back(w);
     };
-    for (const Control* c : readingOrder(design))
+    for (const Control* c : design.entryOrder())
         add(*c);
     for (const Area area : {Area::Buttons, Area::Side})
         for (const Control& c : design.controls())
@@ -86,6 +62,10 @@ void DataEntry::prepare(QWidget& window, const ScreenDesign& design, bool keywor
         if (c.kind != ControlKind::Field)
             continue;
         auto* box = qobject_cast<QLineEdit*>(widgets.value(QString::fromStdString(c.name)));
+        if (c.computed) {
+            showAsComputed(box);
+            continue;
+        }
         if (c.nameBox) {
             box->setFocusPolicy(Qt::ClickFocus); // editable by click, out of the Tab chain
             continue;
@@ -98,9 +78,20 @@ void DataEntry::prepare(QWidget& window, const ScreenDesign& design, bool keywor
             mark(box);
     }
     for (QWidget* w : chain)
-        if (auto* box = qobject_cast<QLineEdit*>(w); box && (isFigureBox(box) || keywords)) {
+        if (auto* box = qobject_cast<QLineEdit*>(w); box && (isFigure(box) || keywords)) {
             first = box;
             break;
+        }
+    // Enter in the last figure box presses the first compute button, as a dialog's default button.
+    const auto last = std::find_if(chain.rbegin(), chain.rend(), [](QWidget* w) { return isFigure(w); });
+    const auto compute =
+        std::find_if(design.controls().begin(), design.controls().end(), [](const Control& c) {
+            return c.area == Area::Buttons && c.kind == ControlKind::Button;
+        });
+    if (last != chain.rend() && compute != design.controls().end())
+        if (auto* button = qobject_cast<QPushButton*>(widgets.value(QString::fromStdString(compute->name)))) {
+            (*last)->setProperty(kLast, QVariant::fromValue(static_cast<QObject*>(button)));
+            button->setDefault(true);
         }
     if (first)
         first->setFocus(Qt::OtherFocusReason); // given when the window is first activated
@@ -143,9 +134,13 @@ bool DataEntry::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* window = static_cast<QWidget*>(watched);
         QWidget* focus = window->focusWidget();
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && isFigureBox(focus)) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && isFigure(focus)) {
+            if (auto* button = qobject_cast<QPushButton*>(focus->property(kLast).value<QObject*>())) {
+                button->click();
+                return true;
+            }
             for (QWidget* next = focus->nextInFocusChain(); next != focus; next = next->nextInFocusChain())
-                if (isFigureBox(next) && next->isEnabled() && next->isVisibleTo(window)) {
+                if (isFigure(next) && next->isEnabled() && next->isVisibleTo(window)) {
                     next->setFocus(Qt::TabFocusReason);
                     // On a scrolling sheet, the box comes into view as it does by Tab.
                     for (QWidget* up = next->parentWidget(); up != window; up = up->parentWidget())

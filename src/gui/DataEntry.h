@@ -1,6 +1,7 @@
-// Data entry on a screen: the Tab chain through the boxes figures are typed into, in the order a
-// table is read; Enter moving on to the next such box; the first focus; and a mark on a box whose
-// text is not wholly a number, saying how it is read.
+// Data entry on a screen: the Tab chain through the boxes figures are typed into, in the screen's
+// entry order; Enter moving on to the next such box, and in the last one pressing the first compute
+// button; the first focus; computed boxes read-only and shaded; and a mark on a box whose text is
+// not wholly a number, saying how it is read.
 #pragma once
 
 #include "app/Screen.h"

@@ -359,6 +359,10 @@ void Gui::onEvent(const Event& e) {
         if (w)
             w->outputArea()->append(session_.screen(e.screen)->lines.back());
         break;
+    case Event::Kind::Note:
+        if (w)
+            w->outputArea()->appendNote(e.text);
+        break;
     case Event::Kind::Clear:
         if (w)
             w->outputArea()->clear();

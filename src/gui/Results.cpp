@@ -219,6 +219,27 @@ void OutputArea::appendRow(const PrintedLine& line) {
         table_->resizeColumnsToContents();
 }
 
+void OutputArea::appendNote(std::string_view text) {
+    QTextCharFormat muted;
+    muted.setForeground(lines_->palette().color(QPalette::Disabled, QPalette::Text));
+    muted.setFontItalic(true);
+    QTextBlockFormat indented;
+    indented.setIndent(1);
+    QScrollBar* scroll = lines_->verticalScrollBar();
+    const bool atBottom = scroll->value() == scroll->maximum();
+    QTextCursor cursor(lines_->document());
+    cursor.movePosition(QTextCursor::End);
+    if (lines_->property(kPrinted).toBool())
+        cursor.insertBlock(indented, muted);
+    else
+        cursor.setBlockFormat(indented);
+    lines_->setProperty(kPrinted, true);
+    cursor.insertText(QStringLiteral("※ ") + q(text), muted);
+    exact_.emplace_back(text); // one entry a block, so a selection maps to its lines
+    if (atBottom)
+        scroll->setValue(scroll->maximum());
+}
+
 void OutputArea::clear() {
     lines_->clear();
     lines_->setProperty(kPrinted, false);
@@ -236,8 +257,11 @@ void OutputArea::redraw(const std::vector<PrintedLine>& printed, Precision preci
     precision_ = precision;
     const int row = table_ ? table_->verticalScrollBar()->value() : 0;
     clear();
-    for (const PrintedLine& line : printed)
+    for (const PrintedLine& line : printed) {
         append(line);
+        for (const std::string& note : line.notes)
+            appendNote(note);
+    }
     if (table_) {
         table_->resizeColumnsToContents();
         table_->verticalScrollBar()->setValue(row);

@@ -51,8 +51,9 @@ public:
     QPlainTextEdit* lines() const { return lines_; }
     QTableView* table() const { return table_; } // nullptr until a table is printed
 
-    // The line the session has just printed.
+    // The line the session has just printed, and a note on it (muted, under it).
     void append(const PrintedLine& line);
+    void appendNote(std::string_view text);
     void clear();
     // Everything anew, at another precision.
     void redraw(const std::vector<PrintedLine>& printed, Precision precision);

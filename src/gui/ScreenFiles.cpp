@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -163,9 +164,30 @@ void ScreenFiles::save(ScreenWidget& window) {
 
 void ScreenFiles::open(ScreenWidget& window) {
     const int number = window.number();
+    if (!mayReplace(window))
+        return;
     const QString path = gui_.chooseFile(Gui::FileChoice::Open, &window, suggestion(number, "csv"));
     if (!path.isEmpty() && report(openScreen(gui_.session(), number, nativePath(path)), path, number, true))
         keep(number, path);
+}
+
+bool ScreenFiles::mayReplace(ScreenWidget& window) {
+    const int number = window.number();
+    if (!edited(number))
+        return true;
+    const Gui::EndChoice choice =
+        gui_.askBeforeEnd(QStringLiteral("%1 的输入有未保存的改动，打开文件会替换它们。\n\n打开前保存吗？")
+                              .arg(formName(number)));
+    if (choice != Gui::EndChoice::Save)
+        return choice == Gui::EndChoice::Discard;
+    const auto kept = kept_.find(number);
+    const QString path = kept != kept_.end()
+                             ? kept->second.path
+                             : gui_.chooseFile(Gui::FileChoice::Save, &window, suggestion(number, "csv"));
+    if (path.isEmpty() || !saveTo(number, path))
+        return false;
+    keep(number, path);
+    return true;
 }
 
 void ScreenFiles::exportWorkbook(ScreenWidget& window) {
@@ -251,7 +273,7 @@ void ScreenFiles::openRecent(int screen, const QString& path) {
             false);
         return;
     }
-    if (!gui_.session().open(screen))
+    if (!gui_.session().open(screen) || !mayReplace(*gui_.widget(screen)))
         return;
     if (report(openScreen(gui_.session(), screen, nativePath(path)), path, screen, true))
         keep(screen, path);
@@ -279,6 +301,16 @@ void ScreenFiles::showState(int screen) {
 bool ScreenFiles::unsaved(int screen) const {
     const auto kept = kept_.find(screen);
     return kept != kept_.end() && kept->second.texts != gui_.session().screen(screen)->texts;
+}
+
+bool ScreenFiles::edited(int screen) const {
+    if (kept_.contains(screen))
+        return unsaved(screen);
+    const Screen& now = *gui_.session().screen(screen);
+    return std::any_of(now.design.controls().begin(), now.design.controls().end(), [&](const Control& c) {
+        const auto text = now.texts.find(c.name);
+        return c.kind == ControlKind::Field && text != now.texts.end() && text->second != c.text;
+    });
 }
 
 QString ScreenFiles::suggestion(int screen, const QString& suffix) const {

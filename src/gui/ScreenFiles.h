@@ -57,6 +57,12 @@ private:
     void keep(int screen, const QString& path);
     void showState(int screen);
     bool unsaved(int screen) const;
+    // Entries that would be lost: changed since the last save or open, or, in a window never
+    // saved or opened, typed at all.
+    bool edited(int screen) const;
+    // Before an open replaces a window's entries: asks whether to save edited ones first; false when
+    // the user goes back to them or the save did not happen.
+    bool mayReplace(ScreenWidget& window);
     QString suggestion(int screen, const QString& suffix) const;
     // Shows why a file was refused; true when nothing was.
     bool report(const std::optional<FileError>& error, const QString& path, int screen, bool reading);

@@ -188,7 +188,8 @@ TEST(CapitalTest, AveragesAndFirmValue) {
         {"market values, every field empty", 78, {}, "Command1", {kMarketValue}},
         {"marginal cost", 79, costsAndShares, "Command1", {kMarginal + "0.111"}},
         {"marginal cost, every field empty", 79, {}, "Command1", {kMarginal + "0"}},
-        {"table with its placeholder digits", 92, {}, "Command1", {kAverage + "32"}},
+        {"each box its own number", 92, ownNumbers({{1, 6}}), "Command1", {kAverage + "32"}},
+        {"table as first shown: empty", 92, {}, "Command1", {kAverage + "0"}},
         {"table",
          92,
          fields({"0.2", "0.3", "0.5", "0.06", "0.08", "0.15"}),
@@ -196,7 +197,7 @@ TEST(CapitalTest, AveragesAndFirmValue) {
          {kAverage + "0.111"}},
         {"table: the heading boxes are not read",
          92,
-         {{"Text7", "100"}, {"Text8", "100"}, {"Text9", "1"}, {"Text12", "7"}},
+         ownNumbers({{1, 6}}) + Inputs{{"Text7", "100"}, {"Text8", "100"}, {"Text9", "1"}, {"Text12", "7"}},
          "Command1",
          {kAverage + "32"}},
         {"firm value",
@@ -224,7 +225,9 @@ TEST(CapitalTest, AveragesAndFirmValue) {
 
 TEST(CapitalTest, TableClearingEmptiesTheFiguresOnly) {
     Cli cli;
-    cli.run("open Form92\nclick Form92.Command1\n");
+    cli.run("open Form92\n");
+    EXPECT_EQ(cli.run("click Form92.Command1\n"), "print\tForm92\t" + kAverage + "0\n"); // it starts empty
+    cli.press(92, fields({"1", "2", "3", "4", "5", "6"}), "Command1");
     std::string emptied;
     for (int k = 1; k <= 6; ++k)
         emptied += "write\tForm92.Text" + std::to_string(k) + "\t\n";
@@ -242,7 +245,8 @@ TEST(CapitalTest, OrOpensTheAssetPricingCostBesideTheGrowthCost) {
     EXPECT_EQ(cli.run("click Form74.Command2\n"), "show\tForm75\n");
     EXPECT_EQ(cli.run("click Form75.Command4\n"), "hide\tForm75\nshow\tForm1\n");
     // Form74 is still showing: it still computes.
-    EXPECT_EQ(cli.run("click Form74.Command1\n"), "print\tForm74\t" + kStockByGrowth + "\n");
+    EXPECT_EQ(cli.run("click Form74.Command1\n"),
+              "print\tForm74\t" + kStockByGrowth + "\nnote\tForm74\t普通股市价须大于0\n");
 }
 
 TEST(CapitalTest, EveryScreenIsFoundByItsKeywords) {

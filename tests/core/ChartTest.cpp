@@ -201,9 +201,13 @@ TEST(ChartTest, PortfolioChartShowsWhereDiversificationRemovesTheRisk) {
 }
 
 TEST(ChartTest, RegressionChartShowsTheTwelvePointsAndTheFittedLine) {
-    // As first shown, row k holds x = k and y = 13 + k: the line y = 13 + x through all of them.
+    // Row k holds x = k and y = 13 + k: the line y = 13 + x through all of them.
     Cli cli;
-    cli.run("open Form125\n");
+    std::string typed = "open Form125\n";
+    for (int row = 1; row <= 12; ++row)
+        typed += "type Form125.Text" + std::to_string(row) + " " + std::to_string(row) +
+                 "\ntype Form125.Text" + std::to_string(13 + row) + " " + std::to_string(13 + row) + "\n";
+    cli.run(typed);
     const std::string events = cli.run("chart Form125\n");
     EXPECT_NE(events.find("plot\tForm125\t回归直线y=a+bx：a=13，b=1\t变量X\t成本Y\n"), std::string::npos);
     EXPECT_NE(events.find("point\tForm125\t观测值\t12\t25\n"), std::string::npos);

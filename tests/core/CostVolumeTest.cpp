@@ -113,21 +113,12 @@ TEST(CostVolumeTest, ProductMix) {
         {"break-even sales", 127, worked, "Command3", lines(kMixTexts, {"2700", "900", "900", "900"})},
         {"headings are never read", 127, headingsRenamed, "Command3",
          lines(kMixTexts, {"2700", "900", "900", "900"})},
-        {"as first shown, margin ratios",
-         127,
-         {},
-         "Command1",
+        {"each box its own number, margin ratios", 127, ownNumbers({{1, 9}, {17, 17}}), "Command1",
          lines(kRatioTexts, {"-2", "-0.5", "-0.285714285714286", "-0.384615384615385"})},
-        {"as first shown, weights by revenue",
-         127,
-         {},
-         "Command2",
+        {"each box its own number, weights by revenue", 127, ownNumbers({{1, 9}, {17, 17}}), "Command2",
          lines(kWeightTexts, {"0.0256410256410256", "0.256410256410256", "0.717948717948718"})},
-        {"as first shown, no positive weighted ratio",
-         127,
-         {},
-         "Command3",
-         lines(kMixTexts, {"", "0", "0", "0"})},
+        {"each box its own number, no positive weighted ratio", 127, ownNumbers({{1, 9}, {17, 17}}),
+         "Command3", lines(kMixTexts, {"", "0", "0", "0"})},
         {"no prices, margin ratios", 127, noPrices, "Command1", lines(kRatioTexts, {"", "", "", "0"})},
         {"no prices, break-even sales", 127, noPrices, "Command3", lines(kMixTexts, {"", "0", "0", "0"})},
         {"revenue beyond range",
@@ -145,7 +136,8 @@ TEST(CostVolumeTest, ProductMixClearsItsDataBoxesOnly) {
     EXPECT_EQ(cli.run("click Form127.Command5\n"), clears(127, {{1, 9}, {17, 17}}));
     EXPECT_EQ(cli.run("read Form127.Text16\nread Form127.Text10\n"),
               "text\tForm127.Text16\t产品\ntext\tForm127.Text10\t销售单价\n");
-    EXPECT_EQ(cli.run("click Form127.Command2\n"), prints(127, lines(kWeightTexts, {"", "", ""})));
+    EXPECT_EQ(withoutNotes(cli.run("click Form127.Command2\n")),
+              prints(127, lines(kWeightTexts, {"", "", ""})));
     EXPECT_EQ(cli.run("click Form127.Command4\n"), "clear\tForm127\n");
 }
 
@@ -241,7 +233,7 @@ TEST(CostVolumeTest, CostStandardSheetWritesStandardCostsThenPrintsLabourVarianc
          {{"Text2", "2"}, {"Text7", "10"}, {"Text17", "20500"}, {"Text32", "950"}, {"Text34", "2000"}},
          {{11, "6"}, {12, "20"}, {13, "24"}, {14, "36"}},
          {kRateVariance + "500", kEfficiencyVariance + "1000"}},
-        {"as first shown",
+        {"each box its own number",
          {},
          {{11, "6"}, {12, "14"}, {13, "24"}, {14, "36"}},
          {kRateVariance + "-221", kEfficiencyVariance + "-210"}},
@@ -264,29 +256,32 @@ TEST(CostVolumeTest, CostStandardSheetWritesStandardCostsThenPrintsLabourVarianc
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(press(134, c.inputs, "Command1"), writes(134, c.standardCosts) + prints(134, c.lines));
+        // Typed over a sheet whose every data box holds its own number.
+        EXPECT_EQ(
+            withoutNotes(press(134, ownNumbers({{1, 4}, {6, 9}, {16, 20}, {31, 34}}) + c.inputs, "Command1")),
+            writes(134, c.standardCosts) + prints(134, c.lines));
     }
     // A product beyond range stops the press at that box; the boxes before it keep their new figures.
     EXPECT_EQ(press(134, {{"Text2", "1e300"}, {"Text7", "1e300"}}, "Command1"),
-              writes(134, {{11, "6"}}) + "fault\tForm134\toverflow\n");
+              writes(134, {{11, "0"}}) + "fault\tForm134\toverflow\n");
 }
 
-TEST(CostVolumeTest, VarianceWorksheetsStartWithTheirNumbersAndClearTheirDataBoxes) {
+TEST(CostVolumeTest, VarianceWorksheetsStartEmptyAndClearTheirDataBoxes) {
     Cli cli;
     cli.run("open Form134\n");
     EXPECT_EQ(cli.run("read Form134.Text5\nread Form134.Text15\nread Form134.Text20\nread Form134.Text34\n"
                       "read Form134.Text30\n"),
-              "text\tForm134.Text5\t\ntext\tForm134.Text15\t\ntext\tForm134.Text20\t20\n"
-              "text\tForm134.Text34\t34\ntext\tForm134.Text30\t成本项目\n");
+              "text\tForm134.Text5\t\ntext\tForm134.Text15\t\ntext\tForm134.Text20\t\n"
+              "text\tForm134.Text34\t\ntext\tForm134.Text30\t成本项目\n");
     EXPECT_EQ(cli.run("click Form134.Command2\n"), clears(134, {{1, 20}, {31, 34}}));
-    EXPECT_EQ(cli.run("click Form134.Command1\n"),
+    EXPECT_EQ(withoutNotes(cli.run("click Form134.Command1\n")),
               writes(134, {{11, "0"}, {12, "0"}, {13, "0"}, {14, "0"}}) +
                   prints(134, {kRateVariance, kEfficiencyVariance + "0"}));
 
     cli.run("open Form135\n");
     EXPECT_EQ(cli.run("click Form135.Command2\n"), clears(135, {{1, 6}, {13, 17}}));
     EXPECT_EQ(cli.run("read Form135.Text22\n"), "text\tForm135.Text22\t实直人工成本\n");
-    EXPECT_EQ(cli.run("click Form135.Command1\n"),
+    EXPECT_EQ(withoutNotes(cli.run("click Form135.Command1\n")),
               prints(135, {"单位直接材料标准成本=∑各价格标准*各用量标准=0",
                            "直接人工成本差异=直接人工成本-月实际产量*工时标准*标准工资率=0",
                            "直接人工效率差异=（实际工时-实际产量*工时标准）*标准工资率=0",
@@ -318,9 +313,9 @@ TEST(CostVolumeTest, MaterialAndLabourVariances) {
          worked,
          "Command1",
          {materials + "56", labour[0] + "1850", labour[1] + "800", labour[2] + "1050"}},
-        {"as first shown",
+        {"each box its own number",
          135,
-         {},
+         ownNumbers({{1, 6}, {13, 17}}),
          "Command1",
          {materials + "44", labour[0] + "-2713", labour[1] + "-2506", labour[2] + "-207"}},
         {"one material's standard cost",
@@ -498,9 +493,12 @@ TEST(CostVolumeTest, ActivityRatesAreWrittenBackAndOverheadsPrinted) {
     }
 }
 
-TEST(CostVolumeTest, ActivityWorksheetAsFirstShown) {
+TEST(CostVolumeTest, ActivityWorksheetWithItsBoxNumbersAsFigures) {
     Cli cli;
-    cli.run("open Form144\n");
+    std::string script = "open Form144\n";
+    for (int box = 1; box <= 21; ++box)
+        script += "type Form144.Text" + std::to_string(box) + " " + std::to_string(box) + "\n";
+    cli.run(script);
     const std::string events = cli.run("click Form144.Command1\n");
     EXPECT_TRUE(events.starts_with(writes(kActivities, {{22, "23"}, {23, "25"}})));
     EXPECT_NE(events.find(writes(kActivities, {{28, "35"}, {29, "0.0434782608695652"}})), std::string::npos);

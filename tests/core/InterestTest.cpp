@@ -1,6 +1,6 @@
 // Interest and annuity calculators: each compute button's line for worked values, failed guards
 // and the faults that stop a line.
-#include "Cli.h"
+#include "ScreenCases.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,9 @@ using fincalc::test::Cli;
 
 using Inputs = std::vector<std::pair<std::string, std::string>>;
 
+// The lines a press prints; the notes of its empty values are checked with the other guards'.
 std::string press(int screen, const Inputs& inputs, const std::string& button) {
-    return Cli().press(screen, inputs, button);
+    return fincalc::test::withoutNotes(Cli().press(screen, inputs, button));
 }
 
 struct Line {

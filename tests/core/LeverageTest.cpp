@@ -291,7 +291,8 @@ TEST(LeverageTest, AlternativeScreensOpenBesideTheirScreen) {
 
     cli.run("open Form82\nclick Form82.Command2\nclick Form82.Command2\n");
     EXPECT_EQ(cli.run("click Form83.Command4\n"), "hide\tForm83\nshow\tForm1\n");
-    EXPECT_EQ(cli.run("click Form82.Command1\n"), "print\tForm82\t" + kOperating + "\n");
+    EXPECT_EQ(cli.run("click Form82.Command1\n"),
+              "print\tForm82\t" + kOperating + "\nnote\tForm82\t息税前利润须大于0\n");
 }
 
 TEST(LeverageTest, OnlyTheSecondFinancingScreenHasNoTitle) {

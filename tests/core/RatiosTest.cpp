@@ -157,6 +157,10 @@ TEST_P(RatioVerdicts, FollowTheRatio) {
                              : k.screen == 59 ? kQuick
                                               : kInterest;
     std::vector<std::string> lines = {text + k.shown};
+    if (*k.shown == 0) // no ratio: why, and no verdict
+        lines.push_back(note(k.screen == 53   ? "资产总额须大于0"
+                             : k.screen == 60 ? "利息支出须大于0"
+                                              : "流动负债合计须大于0"));
     lines.insert(lines.end(), k.verdicts.begin(), k.verdicts.end());
     EXPECT_EQ(Cli().press(k.screen, pair(k.a, k.b), "Command1"), prints(k.screen, lines));
 }

@@ -19,7 +19,7 @@ constexpr int kForecast = 158;
 using Typed = std::vector<std::pair<int, std::string>>; // (box number, text)
 
 // Types the boxes into the freshly opened screen, then clicks each control in turn; returns the
-// events of the last click.
+// events of the last click, without the notes of its empty values (checked with the other guards').
 std::string press(Cli& cli, int screen, const Typed& boxes, const std::vector<std::string>& clicks) {
     std::string script = "open " + form(screen) + "\n";
     for (const auto& [box, text] : boxes)
@@ -27,7 +27,7 @@ std::string press(Cli& cli, int screen, const Typed& boxes, const std::vector<st
     cli.run(script);
     std::string events;
     for (const std::string& control : clicks)
-        events = cli.run("click " + form(screen) + "." + control + "\n");
+        events = withoutNotes(cli.run("click " + form(screen) + "." + control + "\n"));
     return events;
 }
 
@@ -73,7 +73,8 @@ std::string filledGrid(int screen, const std::vector<std::pair<long long, long l
     return writes(screen, boxes);
 }
 
-std::vector<std::pair<long long, long long>> firstShown() {
+// The worked example: row k holds x = k and y = k + 13.
+std::vector<std::pair<long long, long long>> worked() {
     std::vector<std::pair<long long, long long>> rows;
     for (long long i = 1; i <= 12; ++i)
         rows.emplace_back(i, i + 13);
@@ -85,14 +86,17 @@ const std::vector<std::pair<std::string, std::string>> kSixRows = {{"1", "5"},  
 const std::vector<std::pair<long long, long long>> kSixRowsGrid = {{1, 5},  {2, 7},  {3, 9},
                                                                    {4, 11}, {5, 13}, {6, 15}};
 
-TEST(RegressionTest, FirstShownSheetFillsInOrderAndGivesTheWorkedLine) {
-    EXPECT_EQ(press(kCost, {}),
-              filledGrid(kCost, firstShown()) + prints(kCost, {"单位变动成本1", "固定成本13"}));
-    EXPECT_EQ(press(kForecast, {{87, "12"}, {85, "13"}}),
-              filledGrid(kForecast, firstShown()) +
+TEST(RegressionTest, WorkedSheetFillsInOrderAndGivesTheWorkedLine) {
+    std::vector<std::pair<std::string, std::string>> typed;
+    for (const auto& [x, y] : worked())
+        typed.emplace_back(std::to_string(x), std::to_string(y));
+    EXPECT_EQ(press(kCost, points(typed)),
+              filledGrid(kCost, worked()) + prints(kCost, {"单位变动成本1", "固定成本13"}));
+    EXPECT_EQ(press(kForecast, with(points(typed), {{87, "12"}, {85, "13"}})),
+              filledGrid(kForecast, worked()) +
                   prints(kForecast, {"回归系数1", "回归参数13", "预计销售量26"}));
-    // The sums of the first-shown sheet, as the worked example gives them.
-    const std::string grid = filledGrid(kCost, firstShown());
+    // The sums of the worked sheet, as the worked example gives them.
+    const std::string grid = filledGrid(kCost, worked());
     EXPECT_NE(grid.find(writes(kCost, {{13, "78"}, {26, "234"}, {39, "1664"}, {52, "650"}, {65, "14534"}})),
               std::string::npos);
 }
@@ -170,7 +174,7 @@ TEST(RegressionTest, ClearEmptiesTheDataBoxesOnly) {
         const std::vector<std::string> lines =
             screen == kCost ? std::vector<std::string>{"单位变动成本", "固定成本"}
                             : std::vector<std::string>{"回归系数", "回归参数", "预计销售量0"};
-        EXPECT_EQ(cli.run("click " + form(screen) + ".Command1\n"),
+        EXPECT_EQ(withoutNotes(cli.run("click " + form(screen) + ".Command1\n")),
                   filledGrid(screen, {}) + prints(screen, lines));
     }
     Cli cli;
@@ -185,14 +189,17 @@ TEST(RegressionTest, ClearEmptiesTheDataBoxesOnly) {
 TEST(RegressionTest, AccountAnalysisCopiesByClassThenTotals) {
     const Typed copies = {{17, "1"}, {18, "2"}, {19, "3"}, {20, "4"}, {21, "5"}, {14, "6"}, {15, "7"}};
     const Typed totals = {{8, "28"}, {16, "13"}, {24, "15"}};
-    EXPECT_EQ(press(kAccounts, {}), writes(kAccounts, copies) + writes(kAccounts, totals) +
-                                        prints(kAccounts, {"固定成本13", "单位变动成本0.405405405405405"}));
+    const Typed ownNumbers = {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"},
+                              {5, "5"}, {6, "6"}, {7, "7"}, {37, "37"}};
+    EXPECT_EQ(press(kAccounts, ownNumbers),
+              writes(kAccounts, copies) + writes(kAccounts, totals) +
+                  prints(kAccounts, {"固定成本13", "单位变动成本0.405405405405405"}));
 
     // Cells outside the classification keep what was typed; copies show the number read.
     const Typed typed = {{1, "1,000"}, {6, "12abc"}, {9, "备注"}, {13, "5"},
                          {22, "x"},    {23, "99"},   {37, "0"}};
     EXPECT_EQ(
-        press(kAccounts, typed),
+        press(kAccounts, with(ownNumbers, typed)),
         writes(kAccounts, {{17, "1000"}, {18, "2"}, {19, "3"}, {20, "4"}, {21, "5"}, {14, "12"}, {15, "7"}}) +
             writes(kAccounts, {{8, "1033"}, {16, "19"}, {24, "1014"}}) +
             prints(kAccounts, {"固定成本19", "单位变动成本"}));

@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <sstream>
+
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,6 +46,16 @@ inline Inputs fields(int first, std::vector<std::string> texts) {
 // The fields Text1, Text2, ... typed with the texts in order.
 inline Inputs fields(std::vector<std::string> texts) { return fields(1, std::move(texts)); }
 
+// Each box of the (first, last) ranges typed with its own number ("7" in Text7): the figures the
+// tables' worked examples compute on.
+inline Inputs ownNumbers(std::initializer_list<std::pair<int, int>> ranges) {
+    Inputs inputs;
+    for (const auto& [first, last] : ranges)
+        for (int box = first; box <= last; ++box)
+            inputs.emplace_back("Text" + std::to_string(box), std::to_string(box));
+    return inputs;
+}
+
 // The inputs of a, then those of b.
 inline Inputs operator+(Inputs a, const Inputs& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -55,11 +70,15 @@ inline std::string press(int screen, const Inputs& inputs, const char* button) {
     return Cli().press(screen, inputs, button);
 }
 
-// The events of the lines printed on the screen, in order.
+// In a case's lines: the note that follows the line before it, saying why its value is empty.
+inline std::string note(std::string_view text) { return "note\t" + std::string(text); }
+
+// The events of the lines printed on the screen, and of their notes, in order.
 inline std::string prints(int screen, const std::vector<std::string>& lines) {
     std::string events;
     for (const std::string& line : lines)
-        events += "print\t" + form(screen) + "\t" + line + "\n";
+        events += line.starts_with("note\t") ? "note\t" + form(screen) + line.substr(4) + "\n"
+                                             : "print\t" + form(screen) + "\t" + line + "\n";
     return events;
 }
 
@@ -80,13 +99,28 @@ inline std::string clears(int screen, const std::vector<std::pair<int, int>>& ra
     return writes(screen, emptied);
 }
 
+// The events without their notes.
+inline std::string withoutNotes(const std::string& events) {
+    std::string kept;
+    std::istringstream in(events);
+    for (std::string event; std::getline(in, event);)
+        if (!event.starts_with("note\t"))
+            kept += event + "\n";
+    return kept;
+}
+
+// A case whose lines name no note is about the printed lines alone: the notes of its empty values
+// are checked by the tables that list them.
 inline void expectLines(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string events = prints(c.screen, c.lines);
         if (c.fault)
             events += "fault\t" + form(c.screen) + "\t" + c.fault + "\n";
-        EXPECT_EQ(press(c.screen, c.inputs, c.button), events);
+        const bool noted = std::any_of(c.lines.begin(), c.lines.end(),
+                                       [](const std::string& line) { return line.starts_with("note\t"); });
+        const std::string pressed = press(c.screen, c.inputs, c.button);
+        EXPECT_EQ(noted ? pressed : withoutNotes(pressed), events);
     }
 }
 

@@ -80,7 +80,10 @@ const Typed kBalanceSheetTotals{
 TEST(BalanceSheet, ConfirmWritesTheSixteenTotals) {
     Cli cli;
     type(cli, kBalance, kBalanceSheet);
-    EXPECT_EQ(click(cli, kBalance, "Command1"), writes(kBalance, kBalanceSheetTotals));
+    // The closing year does not balance: a note names both totals and the difference.
+    EXPECT_EQ(click(cli, kBalance, "Command1"),
+              writes(kBalance, kBalanceSheetTotals) +
+                  "note\tForm62\t年末数资产总计600，负债及所有者权益总计605，相差5\n");
 }
 
 TEST(BalanceSheet, AnalysisWritesTheTotalsThenPrintsTheRatios) {
@@ -143,23 +146,25 @@ TEST(BalanceSheet, EmptySheetTotalsAreZero) {
 TEST(BalanceSheet, ARatioThatOverflowsKeepsTheTotalsWritten) {
     Cli cli;
     type(cli, kBalance, {{2, "1E300"}, {68, "1E-10"}});
-    EXPECT_EQ(click(cli, kBalance, "Command3"), writes(kBalance, {{13, "1E+300"},
-                                                                  {46, "0"},
-                                                                  {32, "0"},
-                                                                  {65, "0"},
-                                                                  {33, "1E+300"},
-                                                                  {66, "0"},
-                                                                  {80, "1E-10"},
-                                                                  {113, "0"},
-                                                                  {89, "0"},
-                                                                  {122, "0"},
-                                                                  {90, "1E-10"},
-                                                                  {123, "0"},
-                                                                  {97, "0"},
-                                                                  {130, "0"},
-                                                                  {99, "1E-10"},
-                                                                  {132, "0"}}) +
-                                                    "fault\tForm62\toverflow\n");
+    EXPECT_EQ(click(cli, kBalance, "Command3"),
+              writes(kBalance, {{13, "1E+300"},
+                                {46, "0"},
+                                {32, "0"},
+                                {65, "0"},
+                                {33, "1E+300"},
+                                {66, "0"},
+                                {80, "1E-10"},
+                                {113, "0"},
+                                {89, "0"},
+                                {122, "0"},
+                                {90, "1E-10"},
+                                {123, "0"},
+                                {97, "0"},
+                                {130, "0"},
+                                {99, "1E-10"},
+                                {132, "0"}}) +
+                  "note\tForm62\t年初数资产总计1E+300，负债及所有者权益总计1E-10，"
+                  "相差1E+300\nfault\tForm62\toverflow\n");
 }
 
 TEST(BalanceSheet, ClearEmptiesTheAmountsAndTheOutputButNotTheNames) {
@@ -223,15 +228,15 @@ void clearIncome(Cli& cli) {
     click(cli, kIncome, "Command2");
 }
 
-TEST(IncomeStatement, AFreshScreenTotalsItsLineNumbers) {
+TEST(IncomeStatement, AnEmptyScreenTotalsToZero) {
     Cli cli;
     type(cli, kIncome, {});
-    EXPECT_EQ(click(cli, kIncome, "Command1"),
-              writes(kIncome, {{4, "-4"},   {17, "-4"},  {9, "-20"},   {22, "-20"},  {11, "-10"}, {24, "-10"},
-                               {13, "-22"}, {26, "-22"}, {47, "10"},   {58, "10"},   {52, "30"},  {63, "30"},
-                               {53, "40"},  {64, "40"},  {67, "3"},    {78, "3"},    {74, "30"},  {85, "30"},
-                               {75, "33"},  {86, "33"},  {122, "-17"}, {138, "-17"}, {129, "6"},  {145, "6"},
-                               {168, "-1"}, {171, "-1"}}));
+    EXPECT_EQ(
+        click(cli, kIncome, "Command1"),
+        writes(kIncome, {{4, "0"},   {17, "0"},  {9, "0"},   {22, "0"},  {11, "0"}, {24, "0"}, {13, "0"},
+                         {26, "0"},  {47, "0"},  {58, "0"},  {52, "0"},  {63, "0"}, {53, "0"}, {64, "0"},
+                         {67, "0"},  {78, "0"},  {74, "0"},  {85, "0"},  {75, "0"}, {86, "0"}, {122, "0"},
+                         {138, "0"}, {129, "0"}, {145, "0"}, {168, "0"}, {171, "0"}}));
 }
 
 TEST(IncomeStatement, AnalysisOfFilledStatements) {

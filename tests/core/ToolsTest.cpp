@@ -110,13 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
              163,
              flows("-1", {"-100", "110"}),
              "Command1",
-             {"NPV=∑NCFt/(1+i)^t="}},
+             {"NPV=∑NCFt/(1+i)^t=", "note\tForm163\t折现率i须大于-1"}},
         Case{"NoOutflowNoIndex",
              163,
              flows("0.1", {"100", "110"}),
              "Command2",
-             {"PI=∑正现金流量现值/|∑负现金流量现值|="}},
-        Case{"NoFlowsNoValue", 163, flows("0.1", {}), "Command1", {"NPV=∑NCFt/(1+i)^t="}}));
+             {"PI=∑正现金流量现值/|∑负现金流量现值|=", "note\tForm163\t须有负的现金净流量（投资）"}},
+        Case{"NoFlowsNoValue",
+             163,
+             flows("0.1", {}),
+             "Command1",
+             {"NPV=∑NCFt/(1+i)^t=", "note\tForm163\t请输入各期现金净流量"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     RatesAndPeriods, Tool,
@@ -139,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
              164,
              {{"Text1", "950"}, {"Text2", "80"}},
              "Command1",
-             {"P=A*(P/A,i,n)+F*(P/F,i,n)，i="}},
+             {"P=A*(P/A,i,n)+F*(P/F,i,n)，i=", "note\tForm164\t期数n须大于0"}},
         // NPER(8%, 0, -1000, 2000) = ln 2 / ln 1.08 = 9.0064683420005956: ten whole years. Printed
         // from the nearest double, 9.00646834200059487…, as a spreadsheet shows it.
         Case{"PeriodsToDouble",
@@ -162,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
              164,
              {{"Text1", "5000"}, {"Text2", "40"}, {"Text5", "0.01"}},
              "Command2",
-             {"P=A*(P/A,i,n)+F*(P/F,i,n)，n="}},
+             {"P=A*(P/A,i,n)+F*(P/F,i,n)，n=", "note\tForm164\tP-A/i与F-A/i须同号"}},
         // PMT(10%, 5, -10000) = 2637.97480794745, the capital recovery of a textbook example.
         Case{"CapitalRecovery",
              164,

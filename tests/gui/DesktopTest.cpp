@@ -2,6 +2,7 @@
 // and calculators, marks on fields, results set apart, search hints, and where windows stand.
 #include "GuiTesting.h"
 
+#include "app/Catalogue.h"
 #include "gui/Help.h"
 
 #include <QAction>
@@ -18,6 +19,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace fincalc;
 using test::RecordingGui;
@@ -105,26 +108,26 @@ private slots:
     }
 
     // The balance sheet: each statement along its rows, opening then closing amount, the assets
-    // before the liabilities; no name box and no heading box on the way.
+    // before the liabilities; no name box, no heading box and no total on the way.
     void tabThroughTheBalanceSheet() {
         QWidget* w = open(62);
         if (!w)
             QSKIP("the balance sheet is not in this build");
         const QStringList round = tabRound(w);
         QCOMPARE(round.mid(0, 6), names("Text", {1, 34, 2, 35, 3, 36}));
-        const auto assetsEnd = round.indexOf(QStringLiteral("Text66"));
-        QCOMPARE(round.mid(assetsEnd - 1, 3), names("Text", {33, 66, 67}));
+        const auto assetsEnd = round.indexOf(QStringLiteral("Text64"));
+        QCOMPARE(round.mid(assetsEnd - 1, 3), names("Text", {31, 64, 67}));
         for (const Control& c : session->screen(62)->design.controls())
-            if (c.nameBox)
+            if (c.nameBox || c.computed)
                 QVERIFY2(!round.contains(QString::fromStdString(c.name)), c.name.c_str());
         QCOMPARE(round.filter(QRegularExpression(QStringLiteral("^Text"))).size(),
-                 132);                       // two amounts, 66 lines
+                 116);                       // two amounts, 66 lines less the 8 totals
         QVERIFY(!round.contains(QString())); // nothing nameless, such as the sheet's scrolling area
         QCOMPARE(round.last(), QStringLiteral("Output"));
         // Enter from the last line of the assets goes on to the liabilities, scrolled into view.
         auto* area = w->findChild<QScrollArea*>();
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        auto* last = control<QLineEdit>(62, "Text66");
+        auto* last = control<QLineEdit>(62, "Text64");
         last->setFocus();
         QTest::keyClick(last, Qt::Key_Return);
         QCOMPARE(focused(), QStringLiteral("Text67"));
@@ -134,6 +137,58 @@ private slots:
         // Name boxes are still editable by click.
         QTest::mouseClick(control<QLineEdit>(62, "Text168"), Qt::LeftButton);
         QCOMPARE(focused(), QStringLiteral("Text168"));
+    }
+
+    // Typed with Tab after each figure, the cash flows land in periods 0, 1, 2, ... though the
+    // periods run down three columns; the regression points land pair by pair.
+    void tabTypesFiguresWhereTheyBelong_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("Form163 flows") << 163 << QStringList{"0.1", "-1000", "500", "400", "300", "100"}
+                                       << names("Text", {1, 2, 3, 4, 5, 6});
+        QTest::newRow("Form125 x/y pairs")
+            << 125 << QStringList{"1", "10", "2", "14", "3", "19"} << names("Text", {1, 14, 2, 15, 3, 16});
+    }
+    void tabTypesFiguresWhereTheyBelong() {
+        QFETCH(int, screen);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, boxes);
+        if (!open(screen))
+            QSKIP("the screen is not in this build");
+        for (const QString& text : typed) {
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (qsizetype k = 0; k < typed.size(); ++k)
+            QCOMPARE(gui->widget(screen)->findChild<QLineEdit*>(boxes[k])->text(), typed[k]);
+    }
+
+    // On every screen with a table, a Tab round visits each input box once, in the declared entry
+    // order, and no computed box; computed boxes are read-only and stay selectable.
+    void tabVisitsEveryInputBoxOnceAndNoComputedBox() {
+        for (int n = 2; n <= kScreenCount; ++n) {
+            const auto design = declareScreen(n);
+            const auto& controls = design->controls();
+            if (std::none_of(controls.begin(), controls.end(),
+                             [](const Control& c) { return c.nameBox || c.computed; }))
+                continue; // a plain calculator
+            QWidget* w = open(n);
+            if (!w)
+                continue;
+            QStringList expected;
+            for (const Control* c : design->entryOrder())
+                if (c->kind == ControlKind::Field)
+                    expected << QString::fromStdString(c->name);
+            const QStringList round = tabRound(w).filter(QRegularExpression(QStringLiteral("^Text")));
+            QCOMPARE(round, expected);
+            for (const Control& c : controls)
+                if (c.computed) {
+                    auto* box = control<QLineEdit>(n, c.name.c_str());
+                    QVERIFY2(box->isReadOnly() && box->focusPolicy() == Qt::ClickFocus, c.name.c_str());
+                }
+            w->hide();
+        }
     }
 
     void focusStartsInTheFirstInputBox_data() {
@@ -151,7 +206,8 @@ private slots:
         QCOMPARE(focused(), box);
     }
 
-    // Enter moves to the next input box and presses nothing; Enter on a focused button presses it.
+    // Enter moves to the next input box and presses nothing; in the last one it presses the first
+    // compute button, the window's default button; Enter on a focused button presses it.
     void enterMovesOnAndPressesFocusedButtons() {
         if (!open(17))
             QSKIP("the portfolio screen is not in this build");
@@ -162,16 +218,19 @@ private slots:
         };
         QCOMPARE(enterFrom("Text1"), QStringLiteral("Text4"));
         QCOMPARE(enterFrom("Text6"), QStringLiteral("Text13")); // over the heading row
-        QCOMPARE(enterFrom("Text26"), QStringLiteral("Text1")); // round again, past the buttons
+        QCOMPARE(enterFrom("Text25"), QStringLiteral("Text26"));
         QCOMPARE(control<QPlainTextEdit>(17, "Output")->toPlainText(), QString());
         QVERIFY(gui->messages.isEmpty());
 
         auto* compute = control<QPushButton>(17, "Command1");
+        QVERIFY(compute->isDefault());
+        QCOMPARE(enterFrom("Text26"), QStringLiteral("Text26")); // the last box: the default button
+        QCOMPARE(control<QPlainTextEdit>(17, "Output")->toPlainText(),
+                 QStringLiteral("该资产的预期收益率=0"));
         compute->setFocus();
         QTest::keyClick(compute, Qt::Key_Return);
         QCOMPARE(control<QPlainTextEdit>(17, "Output")->toPlainText(),
-                 QStringLiteral("该资产的预期收益率=0"));
-        QVERIFY(!compute->isDefault() || compute->hasFocus()); // drawn as default only while focused
+                 QStringLiteral("该资产的预期收益率=0\n该资产的预期收益率=0"));
     }
 
     // A figure box whose text is not wholly a number is marked, with how it is read; the
@@ -248,6 +307,28 @@ private slots:
         QTest::mouseClick(control<QPushButton>(2, "Command3"), Qt::LeftButton); // 取消
         QTest::mouseClick(control<QPushButton>(2, "Command1"), Qt::LeftButton);
         QCOMPARE(output->toPlainText(), line);
+    }
+
+    // An empty result's reason stands under its line, muted; the line itself is as printed, and
+    // the next line starts plain again.
+    void anEmptyResultSaysWhyUnderItsLine() {
+        if (!open(2))
+            QSKIP("the compound interest screen is not in this build");
+        control<QLineEdit>(2, "Text3")->setText(QStringLiteral("1000"));
+        QTest::mouseClick(control<QPushButton>(2, "Command1"), Qt::LeftButton); // n empty
+        control<QLineEdit>(2, "Text4")->setText(QStringLiteral("1"));
+        QTest::mouseClick(control<QPushButton>(2, "Command1"), Qt::LeftButton);
+        auto* output = control<QPlainTextEdit>(2, "Output");
+        QCOMPARE(output->toPlainText(), QStringLiteral("P=F(P/F,i,n)=F*(1+i)^(-n)=\n※ n不能为0\n"
+                                                       "P=F(P/F,i,n)=F*(1+i)^(-n)=1000"));
+        const QTextBlock note = output->document()->findBlockByNumber(1);
+        QTextCursor cursor(note);
+        cursor.setPosition(note.position() + 1);
+        QVERIFY(cursor.charFormat().fontItalic());
+        QTextCursor next(output->document()->lastBlock());
+        next.setPosition(output->document()->lastBlock().position() + 1);
+        QVERIFY(!next.charFormat().fontItalic());
+        QCOMPARE(output->document()->lastBlock().blockFormat().indent(), 0);
     }
 
     void aSearchMissSaysSoBesideTheBox_data() {

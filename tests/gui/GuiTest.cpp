@@ -251,7 +251,16 @@ private slots:
         QVERIFY(sheet->isWindowModified());
         const QString output = control<QPlainTextEdit>(62, "Output")->toPlainText();
 
+        // Opening over the changes asks first: going back opens nothing, discarding opens the file.
         QTest::keyClick(cash, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(gui->questions.size(), 1);
+        QVERIFY2(gui->questions.first().contains(QStringLiteral("Form62 的输入有未保存的改动")),
+                 qPrintable(gui->questions.first()));
+        QCOMPARE(gui->dialogs.size(), 1);
+        QCOMPARE(cash->text(), QStringLiteral("7"));
+        gui->answer = RecordingGui::EndChoice::Discard;
+        QTest::keyClick(cash, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(gui->questions.size(), 2);
         QCOMPARE(gui->dialogs.size(), 2);
         QCOMPARE(gui->dialogs.last(), RecordingGui::FileChoice::Open);
         QCOMPARE(cash->text(), QStringLiteral("100"));
@@ -372,6 +381,31 @@ private slots:
                  QKeySequence(Qt::CTRL | Qt::Key_P));
     }
 
+    // Opening over entries typed into a window never saved asks too; saving them first goes through
+    // the save dialog, and the file chosen there is then opened over them.
+    void openingOverUnsavedEntriesOffersToSaveThem() {
+        if (!session->exists(2))
+            QSKIP("the compound interest screen is not in this build");
+        QTemporaryDir dir;
+        session->open(2);
+        QAction* open = screen(2)->findChild<QAction*>(QStringLiteral("OpenFile"));
+        open->trigger(); // nothing typed: nothing asked
+        QCOMPARE(gui->questions.size(), 0);
+        QCOMPARE(gui->dialogs, QList{RecordingGui::FileChoice::Open});
+
+        QTest::keyClicks(control<QLineEdit>(2, "Text1"), QStringLiteral("0.1"));
+        gui->answer = RecordingGui::EndChoice::Save;
+        gui->chosenFile = dir.filePath(QStringLiteral("typed.csv"));
+        open->trigger();
+        QCOMPARE(gui->questions.size(), 1);
+        QCOMPARE(gui->dialogs.mid(1),
+                 (QList{RecordingGui::FileChoice::Save, RecordingGui::FileChoice::Open}));
+        QVERIFY(QFile::exists(gui->chosenFile));
+        QCOMPARE(control<QLineEdit>(2, "Text1")->text(), QStringLiteral("0.1"));
+        QVERIFY2(screen(2)->windowTitle().endsWith(QStringLiteral("typed.csv[*]")),
+                 qPrintable(screen(2)->windowTitle()));
+    }
+
     void aRefusedFileIsExplainedAndChangesNothing() {
         if (!session->exists(2) || !session->exists(3))
             QSKIP("the interest screens are not in this build");
@@ -381,7 +415,9 @@ private slots:
         screen(3)->findChild<QAction*>(QStringLiteral("SaveFile"))->trigger();
         session->open(2);
         QTest::keyClicks(control<QLineEdit>(2, "Text1"), QStringLiteral("0.1"));
+        gui->answer = RecordingGui::EndChoice::Discard; // typed, never saved: asked, and let go
         screen(2)->findChild<QAction*>(QStringLiteral("OpenFile"))->trigger();
+        QCOMPARE(gui->questions.size(), 1);
         QCOMPARE(gui->messages.size(), 1);
         QVERIFY2(gui->messages.first().contains(QStringLiteral("保存的是 Form3 的输入，不是 Form2 的")),
                  qPrintable(gui->messages.first()));

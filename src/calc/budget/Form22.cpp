@@ -37,7 +37,10 @@ ScreenDesign declareForm22() {
               {{32, "每小时人工成本"}, {16}, {17}, {18}, {19}, {20}},
               {{31, "人工总成本"}, {21}, {22}, {23}, {24}, {25}},
           });
-    design.button("Command1", "计算", compute)
+    design
+        .computed(11, 15) // the hours
+        .computed(21, 25) // the costs
+        .button("Command1", "计算", compute)
         .side("Command2", "清除", [](Ctx& c) { c.clearFields(1, 25); })
         .exit("Command3")
         .withoutOutput();

@@ -14,7 +14,7 @@ ScreenDesign declareForm24() {
                 [](Ctx& c) {
                     const auto [A, H, R, U, h] = c.nums<5>(1);
                     Value variance;
-                    if (H > 0) {
+                    if (given(H > 0, "实际使用工时须大于0", variance)) {
                         const Num efficiency = (H - h * U) * R, spending = (A / H - R) * H;
                         variance = efficiency + spending;
                     }
@@ -24,7 +24,7 @@ ScreenDesign declareForm24() {
                 [](Ctx& c) {
                     const auto [A, H, R, U, h] = c.nums<5>(1);
                     Value perUnit;
-                    if (U > 0)
+                    if (given(U > 0, "生产件数须大于0", perUnit))
                         perUnit = A / U;
                     c.print("单位变动制造费用成本=实际变动制造费用/生产件数=", perUnit);
                 })

@@ -54,6 +54,9 @@ ScreenDesign declareForm37() {
               {{40}, {5}, {11}, {17}, {23}, {29}},
               {{41, "现金收入合计"}, {6}, {12}, {18}, {24}, {30}},
           });
+    // Only the opening receivables of periods 一 and 二 are typed into the table: the handler writes
+    // the other cells or, those of sales not yet made or already collected, leaves them unread.
+    design.computed(2, 6).computed(8, 30);
     design.heading("Label2", "销售预算表");
     // The sales stand one column to the right of the periods above them.
     table(design, 9, 1,

@@ -16,7 +16,7 @@ ScreenDesign declareForm43() {
                     const auto [V, S, n, i, f] = c.nums<5>(1);
                     const Num r = f + i;
                     Value rent;
-                    if (r > 0) {
+                    if (given(r > 0, "期利率与手续率之和须大于0", rent)) {
                         const Num v = pow(i + 1 + f, -n); // (P/F, r, n); with n = 0 the annuity factor is 0
                         rent = (V - v * S) / ((1 - v) / r);
                     }

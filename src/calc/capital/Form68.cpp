@@ -13,7 +13,7 @@ ScreenDesign declareForm68() {
                 [](Ctx& c) {
                     const auto [B, r, P, T] = c.nums<4>(1);
                     Value cost;
-                    if (P > 0)
+                    if (given(P > 0, "发行价格须大于0", cost))
                         cost = ((B * r) / P) * (1 - T);
                     c.print("债券资金成本率=发行面值*票面利率/发行价格*（1-所得税税率）=", cost);
                 })

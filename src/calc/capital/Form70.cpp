@@ -16,7 +16,7 @@ ScreenDesign declareForm70() {
                     const auto [L, kL, B, kB, E, kE] = c.nums<6>(1);
                     const Num total = (B + L) + E;
                     Value average;
-                    if (total > 0)
+                    if (given(total > 0, "长期借款、债券与普通股之和须大于0", average))
                         average = ((kL * L) / total + (kB * B) / total) + (kE * E) / total;
                     c.print("平均资本成本率", average);
                 })

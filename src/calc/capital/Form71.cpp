@@ -24,7 +24,7 @@ ScreenDesign declareForm71() {
                     // guard, so a fee rate of 1 faults whatever L is.
                     const Num G = L / (1 - F);
                     Value cost;
-                    if (L > 0)
+                    if (given(L > 0, "长期借款须大于0", cost))
                         cost = ((G * i) * (1 - T)) / L;
                     c.print("筹资成本=筹资总额*年利率*（1-所得税税率）/筹资净额=", cost);
                 })

@@ -14,7 +14,7 @@ ScreenDesign declareForm72() {
                 [](Ctx& c) {
                     const auto [B, r, T, P, f] = c.nums<5>(1);
                     Value cost;
-                    if (P > 0)
+                    if (given(P > 0, "发行价格须大于0", cost))
                         cost = ((B * r) * (1 - T)) / (P * (1 - f));
                     c.print(
                         "债券资本成本率=债券面值*票面利率*（1-所得税税率）/（发行价格*（1-发行费用率））=",

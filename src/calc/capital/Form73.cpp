@@ -13,7 +13,7 @@ ScreenDesign declareForm73() {
                 [](Ctx& c) {
                     const auto [B, d, P, f] = c.nums<4>(1);
                     Value cost;
-                    if (P > 0)
+                    if (given(P > 0, "发行价格须大于0", cost))
                         cost = (B * d) / (P * (1 - f));
                     c.print("优先股资本成本率=面值总额*年股息率/（发行价值*（1-发行费用率））=", cost);
                 })

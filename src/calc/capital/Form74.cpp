@@ -14,7 +14,7 @@ ScreenDesign declareForm74() {
                 [](Ctx& c) {
                     const auto [D, g, P, f] = c.nums<4>(1);
                     Value cost;
-                    if (P > 0)
+                    if (given(P > 0, "普通股市价须大于0", cost))
                         cost = capital::dividendGrowth(D, g, P * (1 - f));
                     c.print("普通股资本成本率=普通股股利*（1+股利年增长率）/"
                             "（普通股市价*（1-筹资费用率））+股利年增长率=",

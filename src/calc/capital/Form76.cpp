@@ -12,7 +12,7 @@ ScreenDesign declareForm76() {
                 [](Ctx& c) {
                     const auto [D, g, P] = c.nums<3>(1);
                     Value cost;
-                    if (P > 0)
+                    if (given(P > 0, "普通股市价须大于0", cost))
                         cost = capital::dividendGrowth(D, g, P);
                     c.print("留存收益资本成本率=每股股利*（1+股利固定增长率）/股价+股利固定增长率=", cost);
                 })

@@ -15,7 +15,7 @@ ScreenDesign declareForm78() {
                 [](Ctx& c) {
                     const capital::Sources s = capital::costsAboveWeights(c);
                     Value average;
-                    if (s.totalWeight() > 0)
+                    if (given(s.totalWeight() > 0, "市场价值之和须大于0", average))
                         average = s.weightedSum() / s.totalWeight();
                     c.print("市场平均资本成本=", average);
                 })

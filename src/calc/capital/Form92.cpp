@@ -1,5 +1,5 @@
 // Average cost of capital on a small table: the weights of loans, bonds and stock above their
-// cost rates. The boxes start with the digits 1 to 6 for the user to overtype.
+// cost rates.
 #include "calc/capital/CostOfCapital.h"
 
 namespace fincalc {
@@ -12,13 +12,13 @@ ScreenDesign declareForm92() {
         .box("Text10", 1, 2, "债券")
         .box("Text11", 1, 3, "普通股")
         .box("Text7", 2, 0, "资本结构")
-        .box("Text1", 2, 1, "1")
-        .box("Text2", 2, 2, "2")
-        .box("Text3", 2, 3, "3")
+        .box("Text1", 2, 1)
+        .box("Text2", 2, 2)
+        .box("Text3", 2, 3)
         .box("Text8", 3, 0, "个别资本成本率")
-        .box("Text4", 3, 1, "4")
-        .box("Text5", 3, 2, "5")
-        .box("Text6", 3, 3, "6")
+        .box("Text4", 3, 1)
+        .box("Text5", 3, 2)
+        .box("Text6", 3, 3)
         .button("Command1", "平均资本成本率",
                 [](Ctx& c) {
                     // The heading boxes are never read.

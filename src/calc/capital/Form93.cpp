@@ -13,12 +13,12 @@ void valueTheFirm(Ctx& c) {
     const Num Ke = capital::assetPricing(Rf, beta, Rm);
     c.print("普通股资本成本=", Ke);
     Value average;
-    if (V > 0)
+    if (given(V > 0, "公司总价值须大于0", average))
         average = Kd * (D / V) + Ke * (S / V);
     c.print("平均资本成本=", average);
     // The stock is valued at the cost typed in, not at Ke.
     Value SV;
-    if (KS > 0)
+    if (given(KS > 0, "普通股资本成本须大于0", SV))
         SV = ((EBIT - rB * DB) * (1 - T)) / KS;
     c.print("股票市场价值=", SV);
     c.print("债券融资公司总价值=", DB + SV); // a stock value not worked out counts as 0

@@ -11,7 +11,7 @@ ScreenDesign declareForm110() {
                 [](Ctx& c) {
                     const auto [X, Y] = c.nums<2>(1);
                     Value turnover;
-                    if (Y > 0)
+                    if (given(Y > 0, "存货平均余额须大于0", turnover))
                         turnover = X / Y;
                     c.print("存货周转次数=销货成本/存货平均余额=", turnover);
                 })

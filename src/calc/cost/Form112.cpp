@@ -12,7 +12,7 @@ ScreenDesign declareForm112() {
                 [](Ctx& c) {
                     const auto [X, Y] = c.nums<2>(1);
                     Value turnover;
-                    if (Y > 0)
+                    if (given(Y > 0, "应付账款平均余额须大于0", turnover))
                         turnover = X / Y;
                     c.print("应付账款周转次数=购货成本/应付账款平均余额=", turnover);
                 })

@@ -6,9 +6,9 @@ namespace fincalc {
 namespace {
 
 // 360 days over a positive count gives the period; over a positive period, the count.
-Value perYear(Num x) {
+Value perYear(Num x, const char* positive) {
     Value result;
-    if (x > 0)
+    if (given(x > 0, positive, result))
         result = 360 / x;
     return result;
 }
@@ -22,11 +22,13 @@ ScreenDesign declareForm113() {
         .button("Command5", "周转期",
                 [](Ctx& c) {
                     const auto [n, d] = c.nums<2>(1);
-                    const Value period = perYear(n), count = perYear(d); // both first: a fault prints neither
+                    const Value period = perYear(n, "周转次数须大于0"),
+                                count = perYear(d, "周转期须大于0"); // both first: a fault prints neither
                     c.print("周转期=360/周转次数=", period);
                     c.print("周转次数=360/周转期=", count);
                 })
-        .button("Command6", "周转次数", [](Ctx& c) { c.print("周转次数=360/周转期=", perYear(c.num(2))); })
+        .button("Command6", "周转次数",
+                [](Ctx& c) { c.print("周转次数=360/周转期=", perYear(c.num(2), "周转期须大于0")); })
         .cancel("Command3")
         .exit("Command4");
 }

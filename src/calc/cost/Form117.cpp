@@ -10,7 +10,7 @@ namespace {
 // Every button starts from the economic order quantity, guarded by a positive carrying cost.
 struct Ordering {
     explicit Ordering(const Ctx& c) : D(c.num(1)), H(c.num(2)), K(c.num(3)), U(c.num(4)) {
-        if (H > 0)
+        if (given(H > 0, "单位储存成本须大于0", Q))
             Q = sqrt((D + D) * K / H);
     }
 
@@ -26,7 +26,7 @@ Handler afterOrders(const char* text, Result result) {
     return [text, result](Ctx& c) {
         const Ordering o(c);
         Value N;
-        if (o.Q > 0)
+        if (given(o.Q > 0, "经济订货批量须大于0", N))
             N = o.D / o.Q;
         c.print(text, result(o, N));
     };

@@ -14,7 +14,7 @@ ScreenDesign declareForm121() {
                 [](Ctx& c) {
                     const auto [L, i, b, A] = c.nums<4>(1);
                     Value rate;
-                    if (A > 0)
+                    if (given(A > 0, "实际可动用贷款须大于0", rate))
                         rate = i * L / A;
                     c.print("借款实际利率=银行借款*利率/可动用贷款=", rate);
                 })
@@ -22,7 +22,7 @@ ScreenDesign declareForm121() {
                 [](Ctx& c) {
                     const auto [L, i, b, A] = c.nums<4>(1);
                     Value rate;
-                    if (1 - b > 0)
+                    if (given(1 - b > 0, "补偿性余额比例须小于1", rate))
                         rate = i / (1 - b);
                     c.print("借款实际利率=利率/（1-补偿性余额比例）=", rate);
                 })

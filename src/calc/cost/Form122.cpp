@@ -24,7 +24,7 @@ ScreenDesign declareForm122() {
                 [](Ctx& c) {
                     const auto [p, v, F, q] = c.nums<4>(1);
                     Value ratio;
-                    if (p > 0)
+                    if (given(p > 0, "售价单价须大于0", ratio))
                         ratio = (p - v) / p;
                     c.print("边际贡献率=单位边际贡献/售价=", ratio);
                 })

@@ -13,7 +13,7 @@ struct Product {
 
     Value unitVariableCost() const {
         Value v;
-        if (Y > 0)
+        if (given(Y > 0, "年产量须大于0", v))
             v = (Vo + Vp) / Y;
         return v;
     }
@@ -21,14 +21,14 @@ struct Product {
 
     Value breakEven(Num d) const {
         Value Q0;
-        if (d > 0)
+        if (given(d > 0, "单位边际贡献须大于0", Q0))
             Q0 = (Fo + Fp) / d;
         return Q0;
     }
     // A tax rate of 1 divides by zero.
     Value targetVolume(Num d) const {
         Value Qt;
-        if (d > 0)
+        if (given(d > 0, "单位边际贡献须大于0", Qt))
             Qt = (N / (1 - T) + (I + Fo + Fp)) / d;
         return Qt;
     }

@@ -49,7 +49,7 @@ void analyse(Ctx& c) {
             (row.kind == Kind::Variable ? variable : fixed) += cost(row);
         }
     Value unitVariable;
-    if (Q > 0)
+    if (given(Q > 0, "产量须大于0", unitVariable))
         unitVariable = variable / Q;
 
     for (const Row& row : kRows)
@@ -71,18 +71,18 @@ ScreenDesign declareForm126() {
         .box("Text33", 1, 1, "总成本")
         .box("Text34", 1, 2, "固定成本")
         .box("Text35", 1, 3, "变动成本");
-    // Every data box starts with its own number, but an account's cell outside its class is empty.
-    const auto numbered = [](int box, bool shown) { return shown ? std::to_string(box) : std::string(); };
+    // The accounts' totals are typed; the fixed and variable columns and the 合计 row are the
+    // handler's, its cells outside an account's class as well, which nothing reads or writes.
     int line = 2;
     for (const Row& row : kRows) {
         design.box(fieldName(row.nameBox), line, 0, std::string(row.name))
-            .box(fieldName(row.totalBox), line, 1, std::to_string(row.totalBox))
-            .box(fieldName(row.fixedBox), line, 2, numbered(row.fixedBox, row.kind != Kind::Variable))
-            .box(fieldName(row.variableBox), line, 3, numbered(row.variableBox, row.kind != Kind::Fixed));
+            .box(fieldName(row.totalBox), line, 1)
+            .box(fieldName(row.fixedBox), line, 2)
+            .box(fieldName(row.variableBox), line, 3)
+            .computed({row.fixedBox, row.variableBox});
         ++line;
     }
-    design.field(fieldName(kVolumeBox), "产量", "Label1");
-    design.find(fieldName(kVolumeBox))->text = std::to_string(kVolumeBox);
+    design.computed({kTotal.totalBox}).field(fieldName(kVolumeBox), "产量", "Label1");
     return design.button("Command1", "确定", analyse)
         .side("Command2", "清空",
               [](Ctx& c) {

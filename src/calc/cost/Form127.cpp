@@ -1,6 +1,6 @@
 // A three-product mix: each product's contribution margin ratio and share of sales, the weighted
 // ratio, and the break-even sales of the mix and of each product.
-#include "calc/cost/NumberedBoxGrid.h"
+#include "calc/cost/BoxGrid.h"
 
 #include <array>
 
@@ -26,7 +26,7 @@ struct Mix {
     PerProduct marginRatios() const {
         PerProduct ratio;
         for (int k = 0; k < kProducts; ++k)
-            if (p[k] > 0)
+            if (given(p[k] > 0, "销售单价须大于0", ratio[k]))
                 ratio[k] = (p[k] - v[k]) / p[k];
         return ratio;
     }
@@ -36,7 +36,7 @@ struct Mix {
         const Num R = p[0] * q[0] + p[1] * q[1] + p[2] * q[2];
         PerProduct weight;
         for (int k = 0; k < kProducts; ++k)
-            if (R > 0)
+            if (given(R > 0, "销售收入合计须大于0", weight[k]))
                 weight[k] = (q[k] * p[k]) / R;
         return weight;
     }
@@ -72,7 +72,7 @@ void breakEvenSales(Ctx& c) {
     const PerProduct weight = mix.salesWeights();
     const Num z = weightedRatio(ratio, weight);
     Value B0;
-    if (z > 0)
+    if (given(z > 0, "综合边际贡献率须大于0", B0))
         B0 = mix.F / z;
     PerProduct share;
     for (int k = 0; k < kProducts; ++k)
@@ -88,10 +88,10 @@ void breakEvenSales(Ctx& c) {
 ScreenDesign declareForm127() {
     ScreenDesign design(127);
     tableRow(design, 0, {heading(16, "产品"), heading(13, "A"), heading(14, "B"), heading(15, "C")});
-    tableRow(design, 1, {heading(10, "销售单价"), numbered(1), numbered(4), numbered(7)});
-    tableRow(design, 2, {heading(11, "预计销售量"), numbered(2), numbered(5), numbered(8)});
-    tableRow(design, 3, {heading(12, "单位变动成本"), numbered(3), numbered(6), numbered(9)});
-    return design.field("Text17", "固定成本总额", 4, 0, "Label1", "17")
+    tableRow(design, 1, {heading(10, "销售单价"), data(1), data(4), data(7)});
+    tableRow(design, 2, {heading(11, "预计销售量"), data(2), data(5), data(8)});
+    tableRow(design, 3, {heading(12, "单位变动成本"), data(3), data(6), data(9)});
+    return design.field("Text17", "固定成本总额", 4, 0, "Label1")
         .button("Command1", "边际贡献率", marginRatios)
         .button("Command2", "销售比重", salesWeights)
         .button("Command3", "保本销售额", breakEvenSales)

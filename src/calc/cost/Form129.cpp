@@ -12,7 +12,7 @@ ScreenDesign declareForm129() {
                 [](Ctx& c) {
                     const auto [F, P, m] = c.nums<3>(1);
                     Value q;
-                    if (m > 0)
+                    if (given(m > 0, "单位边际贡献须大于0", q))
                         q = (F + P) / m;
                     c.print("目标利润销售量=（固定成本+目标利润）/单位边际贡献=", q);
                 })

@@ -12,7 +12,7 @@ ScreenDesign declareForm131() {
                 [](Ctx& c) {
                     const auto [F, P, r] = c.nums<3>(1);
                     Value sales;
-                    if (r > 0)
+                    if (given(r > 0, "边际贡献率须大于0", sales))
                         sales = (F + P) / r;
                     c.print("目标利润销售额=（固定成本+目标利润）", sales); // the line names no divisor
                 })

@@ -9,7 +9,7 @@ namespace {
 Value targetVolume(const Ctx& c) {
     const auto [F, N, T, I, m] = c.nums<5>(1);
     Value q;
-    if (m > 0)
+    if (given(m > 0, "单位边际贡献须大于0", q))
         q = ((N / (1 - T)) + F + I) / m;
     return q;
 }

@@ -8,7 +8,7 @@ namespace {
 Value targetVolume(const Ctx& c) {
     const auto [p, v, P, F] = c.nums<4>(1);
     Value q;
-    if (p - v > 0)
+    if (given(p - v > 0, "单价须大于单位变动成本", q))
         q = (F + P) / (p - v);
     return q;
 }

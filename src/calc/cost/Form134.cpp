@@ -1,7 +1,7 @@
 // The cost standard sheet: each cost item's standard cost written back as quantity standard times
 // price standard, and the direct labour rate and efficiency variances.
+#include "calc/cost/BoxGrid.h"
 #include "calc/cost/LabourVariance.h"
-#include "calc/cost/NumberedBoxGrid.h"
 
 namespace fincalc {
 
@@ -30,16 +30,18 @@ ScreenDesign declareForm134() {
     tableRow(design, 1,
              {heading(30, "成本项目"), heading(26, "用量标准"), heading(27, "价格标准"),
               heading(28, "标准成本"), heading(29, "实际成本")});
-    tableRow(design, 2, {heading(21, "直接材料"), numbered(1), numbered(6), numbered(11), numbered(16)});
-    tableRow(design, 3, {heading(22, "直接人工"), numbered(2), numbered(7), numbered(12), numbered(17)});
-    tableRow(design, 4, {heading(23, "变动制造费用"), numbered(3), numbered(8), numbered(13), numbered(18)});
-    tableRow(design, 5, {heading(24, "固定制造费用"), numbered(4), numbered(9), numbered(14), numbered(19)});
-    tableRow(design, 6, {heading(25, "合计"), blank(5), blank(10), blank(15), numbered(20)});
+    tableRow(design, 2, {heading(21, "直接材料"), data(1), data(6), data(11), data(16)});
+    tableRow(design, 3, {heading(22, "直接人工"), data(2), data(7), data(12), data(17)});
+    tableRow(design, 4, {heading(23, "变动制造费用"), data(3), data(8), data(13), data(18)});
+    tableRow(design, 5, {heading(24, "固定制造费用"), data(4), data(9), data(14), data(19)});
+    tableRow(design, 6, {heading(25, "合计"), data(5), data(10), data(15), data(20)});
     tableRow(design, 7,
              {heading(35, "标准工时"), heading(36, "月实际产量"), heading(37, "实际耗用材料"),
               heading(38, "实际人工工时")});
-    tableRow(design, 8, {numbered(31), numbered(32), numbered(33), numbered(34)});
-    return design.button("Command1", "确定", confirm)
+    tableRow(design, 8, {data(31), data(32), data(33), data(34)});
+    return design
+        .computed(11, 14) // the standard costs
+        .button("Command1", "确定", confirm)
         .button("Command5", "或")
         .side("Command2", "清空", clearing({{1, 20}, {31, 34}}))
         .cancel("Command3")

@@ -1,7 +1,7 @@
 // Standard costs of several materials and the direct labour variances: the unit material standard
 // cost of materials X, Y and Z, and the labour cost, efficiency and rate variances.
+#include "calc/cost/BoxGrid.h"
 #include "calc/cost/LabourVariance.h"
-#include "calc/cost/NumberedBoxGrid.h"
 
 namespace fincalc {
 
@@ -28,12 +28,12 @@ ScreenDesign declareForm135() {
     design.heading("Label1", "直接多种材料成本标准");
     tableRow(design, 1,
              {heading(12, "项目"), heading(9, "X材料"), heading(10, "Y材料"), heading(11, "Z材料")});
-    tableRow(design, 2, {heading(7, "价格标准"), numbered(1), numbered(3), numbered(5)});
-    tableRow(design, 3, {heading(8, "用量标准"), numbered(2), numbered(4), numbered(6)});
+    tableRow(design, 2, {heading(7, "价格标准"), data(1), data(3), data(5)});
+    tableRow(design, 3, {heading(8, "用量标准"), data(2), data(4), data(6)});
     tableRow(design, 4,
              {heading(18, "工时标准"), heading(19, "标准工资率"), heading(20, "月实际产量"),
               heading(21, "实际工时"), heading(22, "实直人工成本")});
-    tableRow(design, 5, {numbered(13), numbered(14), numbered(15), numbered(16), numbered(17)});
+    tableRow(design, 5, {data(13), data(14), data(15), data(16), data(17)});
     return design.button("Command1", "确定", confirm)
         .button("Command5", "或")
         .side("Command2", "清空", clearing({{1, 6}, {13, 17}}))

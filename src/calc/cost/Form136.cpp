@@ -27,7 +27,7 @@ ScreenDesign declareForm136() {
                     const Value cost = Cm - (Q * m) * pm;
                     const Value quantity = (M - Q * m) * pm;
                     Value price;
-                    if (M > 0)
+                    if (given(M > 0, "月实际用料须大于0", price))
                         price = (Cm / M - pm) * M;
                     c.print("直接材料成本差异=直接材料实际成本-实际产量*直接材料标准成本=", cost);
                     c.print("直接材料数量差异=（实际用料-标准用料）*材料标准单价=", quantity);
@@ -39,7 +39,7 @@ ScreenDesign declareForm136() {
                     const Value variance = Ve + Vr;
                     const Value standard = Cl - (Ve + Vr);
                     Value unit;
-                    if (Q > 0)
+                    if (given(Q > 0, "月实际产量须大于0", unit))
                         unit = standard / Q;
                     c.print("直接人工成本差异=直接人工效率差异+直接人工工资率差异=", variance);
                     c.print("直接人工标准成本=直接实际人工成本-直接人工标准差异=", standard);

@@ -11,7 +11,7 @@ ScreenDesign declareForm137() {
                 [](Ctx& c) {
                     const auto [A, H] = c.nums<2>(1);
                     Value rate;
-                    if (H > 0)
+                    if (given(H > 0, "实际工时须大于0", rate))
                         rate = A / H;
                     c.print("实际分配率=固定制造费用实际数/实际工时=", rate);
                 })

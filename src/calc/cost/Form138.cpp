@@ -11,7 +11,7 @@ ScreenDesign declareForm138() {
                 [](Ctx& c) {
                     const auto [B, Hb] = c.nums<2>(1);
                     Value rate;
-                    if (Hb > 0)
+                    if (given(Hb > 0, "预算材料标准工时须大于0", rate))
                         rate = B / Hb;
                     c.print("标准分配率=固定制造费用预算数/预算产量的标准工时=", rate);
                 })

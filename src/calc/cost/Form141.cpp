@@ -12,7 +12,7 @@ ScreenDesign declareForm141() {
                 [](Ctx& c) {
                     const auto [B, h, K] = c.nums<3>(1);
                     Value rate;
-                    if (K * h > 0)
+                    if (given(K * h > 0, "计划生产能力与工时标准之积须大于0", rate))
                         rate = B / (K * h);
                     c.print(
                         "固定制造费用分配率=固定制造费用预算额/（工时标准*计划生产能力）=固定制造费用预算额/"

@@ -12,13 +12,13 @@ struct VariableOverhead {
 
     Value standardRate() const {
         Value rs;
-        if (Hs > 0)
+        if (given(Hs > 0, "月标准总工时须大于0", rs))
             rs = Bs / Hs;
         return rs;
     }
     Value actualRate() const {
         Value ra;
-        if (H > 0)
+        if (given(H > 0, "实际耗用总工时须大于0", ra))
             ra = A / H;
         return ra;
     }

@@ -28,7 +28,7 @@ ScreenDesign declareForm143() {
                     const Saving s(c);
                     const Num S = s.amount();
                     Value rate;
-                    if (s.Q * s.cb > 0)
+                    if (given(s.Q * s.cb > 0, "实际产量与预算单位成本之积须大于0", rate))
                         rate = S / (s.Q * s.cb);
                     c.print("预算成本节约率=预算成本节约额/（预算单位成本*实际产量）=", rate);
                 })

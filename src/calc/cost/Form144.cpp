@@ -1,6 +1,6 @@
 // Activity-based costing: the overhead of seven production activities charged to products 甲 and
 // 乙 through activity rates, each activity's cost over the driver quantity both products need.
-#include "calc/cost/NumberedBoxGrid.h"
+#include "calc/cost/BoxGrid.h"
 
 #include <array>
 #include <string_view>
@@ -66,10 +66,11 @@ ScreenDesign declareForm144() {
               heading(54, "分配率")});
     for (int i = 1; i <= kActivities; ++i)
         tableRow(design, 1 + i,
-                 {heading(activityNameBox(i), kActivityNames[i - 1]), numbered(amountBox(i)),
-                  heading(driverNameBox(i), kDriverNames[i - 1]), numbered(quantityBoxA(i)),
-                  numbered(quantityBoxB(i)), numbered(totalBox(i)), numbered(rateBox(i))});
-    return design.button("Command1", "确定", allocate)
+                 {heading(activityNameBox(i), kActivityNames[i - 1]), data(amountBox(i)),
+                  heading(driverNameBox(i), kDriverNames[i - 1]), data(quantityBoxA(i)),
+                  data(quantityBoxB(i)), data(totalBox(i)), data(rateBox(i))});
+    return design.computed(totalBox(1), totalBox(kActivities))
+        .button("Command1", "确定", allocate)
         .side("Command2", "清空", clearing({{1, 35}}))
         .cancel("Command3")
         .exit("Command4");

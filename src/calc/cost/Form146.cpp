@@ -12,7 +12,8 @@ ScreenDesign declareForm146() {
                 [](Ctx& c) {
                     const auto [E, A0, A1] = c.nums<3>(1);
                     Value roi;
-                    if (A1 + A0 > 0) // twice the earnings over the sum: the earnings over the average
+                    if (given(A1 + A0 > 0, "期初与期末营业资产之和须大于0",
+                              roi)) // twice the earnings over the sum: the earnings over the average
                         roi = (E + E) / (A1 + A0);
                     c.print("投资收益率=营业利润（息税前利润）/平均营业资产=", roi);
                 })

@@ -15,7 +15,7 @@ struct Labour {
     // Only with actual hours above 0.
     Value rateVariance() const {
         Value Vr;
-        if (H > 0)
+        if (given(H > 0, "实际人工工时须大于0", Vr))
             Vr = (Cl / H - w) * H;
         return Vr;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace fincalc::regression {
 
@@ -34,8 +35,9 @@ struct Titles {
     std::string_view yHeading;   // above the y column
 };
 
-// Declares the title, the heading row, the twelve rows and the sum row; every data box starts
-// with its own number. Returns the first grid row below the sheet.
+// Declares the title, the heading row, the twelve rows and the sum row. The boxes start empty;
+// the computed columns and the sums are the handler's, and the points are entered pair by pair,
+// x1, y1, x2, y2, .... Returns the first grid row below the sheet.
 inline int layOut(ScreenDesign& design, const Titles& titles) {
     design.heading("Label1", std::string(titles.title));
     constexpr int headingRow = 1;
@@ -47,11 +49,19 @@ inline int layOut(ScreenDesign& design, const Titles& titles) {
     const auto dataRow = [&](int row, int labelBox, std::string label) {
         design.nameBox(fieldName(labelBox), headingRow + row, 0, std::move(label)); // "1" to "12": names
         for (int j = 0; j < kColumns; ++j)
-            design.box(fieldName(cellBox(j, row)), headingRow + row, 1 + j, std::to_string(cellBox(j, row)));
+            design.box(fieldName(cellBox(j, row)), headingRow + row, 1 + j);
     };
-    for (int row = 1; row <= kRows; ++row)
+    std::vector<std::string> pairs;
+    for (int row = 1; row <= kRows; ++row) {
         dataRow(row, rowLabelBox(row), std::to_string(row));
+        design.computed({cellBox(kXY, row), cellBox(kXX, row), cellBox(kXXY, row)});
+        pairs.push_back(fieldName(cellBox(kX, row)));
+        pairs.push_back(fieldName(cellBox(kY, row)));
+    }
     dataRow(kRows + 1, kSumLabelBox, "求和");
+    for (int j = 0; j < kColumns; ++j)
+        design.computed({sumBox(j)});
+    design.entryOrder(std::move(pairs));
     return headingRow + kRows + 2;
 }
 
@@ -88,7 +98,8 @@ public:
         const Num Sx = sums_[kX], Sy = sums_[kY], Sxy = sums_[kXY], Sxx = sums_[kXX];
         const Num D = n * Sxx - Sx * Sx;
         Line fit;
-        if (D > 0) {
+        if (given(n > 0, "总年数须大于0", fit.slope, fit.intercept) &&
+            given(D > 0, "n·ΣX²−(ΣX)²须大于0（X值不能全部相同）", fit.slope, fit.intercept)) {
             fit.slope = (n * Sxy - Sx * Sy) / D;
             fit.intercept = (Sxx * Sy - Sxy * Sx) / D;
         }

@@ -13,7 +13,7 @@ ScreenDesign declareForm2() {
                 [](Ctx& c) {
                     const auto [i, P, F, n] = c.nums<4>(1); // every field, top to bottom
                     Value present;
-                    if (n != 0) // a negative n compounds instead of discounting
+                    if (given(n != 0, "n不能为0", present)) // a negative n compounds instead of discounting
                         present = pow(1 + i, -n) * F;
                     c.print("P=F(P/F,i,n)=F*(1+i)^(-n)=", present);
                 })
@@ -21,7 +21,7 @@ ScreenDesign declareForm2() {
                 [](Ctx& c) {
                     const auto [i, P, F, n] = c.nums<4>(1); // every field, top to bottom
                     Value future;
-                    if (n != 0)
+                    if (given(n != 0, "n不能为0", future))
                         future = pow(1 + i, n) * P;
                     c.print("F=P(F/P,i,n)=(1+i)^n=", future);
                 })

@@ -15,7 +15,7 @@ ScreenDesign declareForm3() {
                 [](Ctx& c) {
                     const auto [F, P, A, i, n] = c.nums<5>(1); // every field, top to bottom
                     Value future;
-                    if (n > 0)
+                    if (given(n > 0, "n须大于0", future))
                         future = (pow(1 + i, n) - 1) * A / i;
                     c.print("F=A*(F/A,i,n)=A+A*(1+i)+A*(1+i)^2+……A*(1+i)^(n-1)=", future);
                 })
@@ -23,7 +23,7 @@ ScreenDesign declareForm3() {
                 [](Ctx& c) {
                     const auto [F, P, A, i, n] = c.nums<5>(1); // every field, top to bottom
                     Value present;
-                    if (n > 0)
+                    if (given(n > 0, "n须大于0", present))
                         present = (1 - pow(1 + i, -n)) * A / i;
                     c.print("P=A*(P/A,i,n)=A+A*(1+i)^-1+A*(1+i)^-2+……A*(1+i)^-n=", present);
                 })
@@ -31,7 +31,7 @@ ScreenDesign declareForm3() {
                 [](Ctx& c) {
                     const auto [F, P, A, i, n] = c.nums<5>(1); // every field, top to bottom
                     Value repayment;
-                    if (n > 0)
+                    if (given(n > 0, "n须大于0", repayment))
                         repayment = P * i / (1 - pow(1 + i, -n));
                     c.print("A=P/(P/A,i,n)=p*i/(1-(1+i)^-n)=", repayment);
                 })
@@ -39,7 +39,7 @@ ScreenDesign declareForm3() {
                 [](Ctx& c) {
                     const auto [F, P, A, i, n] = c.nums<5>(1); // every field, top to bottom
                     Value deposit;
-                    if (n > 0)
+                    if (given(n > 0, "n须大于0", deposit))
                         deposit = F * i / (pow(1 + i, n) - 1);
                     c.print("A=F/(F/A,i,n)=F*i/((1+i)^n-1)=", deposit);
                 })

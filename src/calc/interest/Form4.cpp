@@ -14,7 +14,7 @@ ScreenDesign declareForm4() {
                 [](Ctx& c) {
                     const auto [F, P, A, i, n] = c.nums<5>(1); // every field, top to bottom
                     Value future;
-                    if (n > 0)
+                    if (given(n > 0, "n须大于0", future))
                         future = ((pow(1 + i, n + 1) - 1) / i - 1) * A;
                     c.print("F=A*(F/A,i,n)*(1+i)=A((F/A,i,n+1)-1)=A*(((1+i)^(n+1)-1)/i-1)=", future);
                 })
@@ -22,7 +22,7 @@ ScreenDesign declareForm4() {
                 [](Ctx& c) {
                     const auto [F, P, A, i, n] = c.nums<5>(1); // every field, top to bottom
                     Value present;
-                    if (n > 0)
+                    if (given(n > 0, "n须大于0", present))
                         present = ((1 - pow(1 + i, -(n - 1))) / i + 1) * A;
                     c.print("P=A*(P/A,i,n)*(1+i)=A((P/A,i,n-1)+1)=a*(((1-(1+i)^-(n- 1)))/i+1)=", present);
                 })

@@ -13,7 +13,7 @@ ScreenDesign declareForm5() {
                 [](Ctx& c) {
                     const auto [A, i, n, s] = c.nums<4>(2); // every field, top to bottom
                     Value future;
-                    if (n > 0)
+                    if (given(n > 0, "n须大于0", future))
                         future = (pow(1 + i, n) - 1) * A / i;
                     c.print("F=A*(F/A,i,n)=A*((1＋i)^n－1)／i=", future);
                 })
@@ -23,7 +23,7 @@ ScreenDesign declareForm5() {
                     Value present;
                     // Discounted over s + n - 2 and s - 2 periods: s = 2 is the ordinary annuity,
                     // s = 1 the annuity due.
-                    if (n > 0)
+                    if (given(n > 0, "n须大于0", present))
                         present = ((1 - pow(1 + i, -(s + n - 2))) / i - (1 - pow(1 + i, -(s - 2))) / i) * A;
                     c.print("P=A*((P/A,i,n)-(P/A,i,s))=A*((1-(1+i)^-(n+s-2))/i-(1-(1+i)^-(s-2))/i)=",
                             present);

@@ -11,7 +11,7 @@ ScreenDesign declareForm6() {
                 [](Ctx& c) {
                     const Num A = c.num("Text1"), i = c.num("Text2");
                     Value present;
-                    if (i > 0)
+                    if (given(i > 0, "i须大于0", present))
                         present = A / i;
                     c.print("P=A/i=", present);
                 })

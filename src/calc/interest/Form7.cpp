@@ -22,7 +22,7 @@ ScreenDesign declareForm7() {
                 [](Ctx& c) {
                     const auto [r, m, P, F, n] = c.nums<5>(1); // every field, top to bottom
                     Value future;
-                    if (m > 0)
+                    if (given(m > 0, "m须大于0", future))
                         future = P * pow(1 + r / m, m * n);
                     c.print("F=P(F/P,r/m,mn)=P*(1+(r/m)^(mn))=", future);
                 })
@@ -30,7 +30,7 @@ ScreenDesign declareForm7() {
                 [](Ctx& c) {
                     const auto [r, m, P, F, n] = c.nums<5>(1); // every field, top to bottom
                     Value present;
-                    if (m > 0)
+                    if (given(m > 0, "m须大于0", present))
                         present = F / pow(1 + r / m, m * n);
                     c.print("P=F/(1+(r/m)^(mn))=", present);
                 })

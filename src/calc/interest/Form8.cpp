@@ -11,7 +11,8 @@ ScreenDesign declareForm8() {
                 [](Ctx& c) {
                     const Num r = c.num("Text1"), inflation = c.num("Text2");
                     Value real;
-                    if (inflation > -1) // deflation too, as long as prices stay above zero
+                    if (given(inflation > -1, "通货膨胀率须大于-1",
+                              real)) // deflation too, as long as prices stay above zero
                         real = (r + 1) / (inflation + 1) - 1;
                     c.print("i=(1+r)/(1+c)-1", real);
                 })

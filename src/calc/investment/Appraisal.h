@@ -30,7 +30,7 @@ inline ScreenDesign& twoColumns(ScreenDesign& design, std::initializer_list<Labe
 // rate i and set against the outlay; computed only for a positive rate.
 inline Value netPresentValue(Num yearly, Num last, Num outlay, Num i, Num n) {
     Value npv;
-    if (i > 0)
+    if (given(i > 0, "折现率须大于0", npv))
         npv = yearly * (1 - pow(1 + i, -(n - 1))) / i + last * pow(1 + i, -n) - outlay;
     return npv;
 }
@@ -39,7 +39,7 @@ inline Value netPresentValue(Num yearly, Num last, Num outlay, Num i, Num n) {
 // positive number of years. A zero rate leaves no annuity factor to divide by.
 inline Value annuityCost(Num PV, Num i, Num n) {
     Value cost;
-    if (n > 0)
+    if (given(n > 0, "年限须大于0", cost))
         cost = (PV * i) / (1 - pow(1 + i, -n));
     return cost;
 }

@@ -15,7 +15,7 @@ struct Project {
 
     Value depreciation() const {
         Value D;
-        if (n > 0)
+        if (given(n > 0, "使用年限须大于0", D))
             D = (I - S) / n;
         return D;
     }

@@ -17,7 +17,7 @@ struct Machine {
 
     Value outflows() const {
         Value PV;
-        if (i > 0)
+        if (given(i > 0, "折现率须大于0", PV))
             PV = K + (afterTaxCost() - taxShield()) * (1 - pow(1 + i, -n)) / i -
                  afterTaxScrap() * pow(1 + i, -n);
         return PV;

@@ -11,7 +11,7 @@ ScreenDesign declareForm85() {
                 [](Ctx& c) {
                     const auto [earnings, ebit] = leverage::readFigures<2>(c);
                     Value degree;
-                    if (ebit > 0)
+                    if (given(ebit > 0, "息税前利润变动率须大于0", degree))
                         degree = earnings / ebit;
                     c.print("财务杠杆系数=普通股收益变动率/息税前利润变动率=", degree);
                 })

@@ -37,7 +37,7 @@ ScreenDesign declareForm87() {
                     const BondIssue x = readIssue(c);
                     const Figure profit = x.profit(), ebit = x.ebit();
                     Value degree;
-                    if (profit > 0)
+                    if (given(profit > 0, "息税前利润须大于利息", degree))
                         degree = ebit / profit;
                     c.print("财务杠杆系数=息税前利润总额/（息税前利润总额-利息总额）=", degree);
                 })
@@ -52,7 +52,7 @@ ScreenDesign declareForm87() {
                 [](Ctx& c) {
                     const BondIssue x = readIssue(c);
                     Value cost;
-                    if (x.P > 0)
+                    if (given(x.P > 0, "债券发行价格须大于0", cost))
                         cost = x.r * x.B * (1 - x.T) / ((1 - x.f) * x.P);
                     c.print("债券资本成本", cost); // no equals sign before the value
                 })

@@ -25,11 +25,11 @@ ScreenDesign declareForm88() {
                     const auto [DOL, DFL, S, v, dF] = leverage::readFigures<5>(c);
                     const Figure M = S * (1 - v);
                     Value F; // the fixed cost the operating leverage implies
-                    if (DOL > 0)
+                    if (given(DOL > 0, "经营杠杆系数须大于0", F))
                         F = M - M / DOL;
                     const Figure E = M - F;
                     Value I; // the interest the financial leverage implies
-                    if (DFL > 0)
+                    if (given(DFL > 0, "财务杠杆系数须大于0", I))
                         I = E - E / DFL;
                     const Figure raised = M - (F + dF); // the EBIT once the fixed cost has risen
                     const Value DOL2 = leverage::operatingLeverage(M, raised);

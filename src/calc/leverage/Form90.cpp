@@ -33,7 +33,7 @@ ScreenDesign declareForm90() {
                 [](Ctx& c) {
                     const Plans x = readPlans(c);
                     Value X; // the indifference EBIT, computed only when new shares are issued
-                    if (x.N1 - x.N > 0)
+                    if (given(x.N1 - x.N > 0, "增发后普通股股数须大于原普通股股数", X))
                         X = (x.N1 * x.I2 - x.N * x.I1) / (x.N1 - x.N);
                     c.print("股票息税前利润=（甲外发普通股*乙利息费用-乙外发普通股*甲利息费用）/增发普通股=",
                             X);
@@ -45,9 +45,9 @@ ScreenDesign declareForm90() {
                 [](Ctx& c) {
                     const Plans x = readPlans(c);
                     Value X, Y;
-                    if (x.N1 > 0)
+                    if (given(x.N1 > 0, "增发后普通股股数须大于0", X))
                         X = (x.EBIT - x.I1) * (1 - x.T) / x.N1;
-                    if (x.N > 0)
+                    if (given(x.N > 0, "普通股股数须大于0", Y))
                         Y = (x.EBIT - x.I2) * (1 - x.T) / x.N;
                     leverage::printEarningsPerShare(c, X, Y,
                                                     {"权益EPS>债券EPS，权益融资更优",

@@ -29,7 +29,7 @@ ScreenDesign declareForm91() {
                 [](Ctx& c) {
                     const Plans x = readPlans(c);
                     Value X; // the indifference EBIT, computed only when new shares are issued
-                    if (x.dN > 0)
+                    if (given(x.dN > 0, "增发普通股须大于0", X))
                         X = (x.N * x.dI + x.dN * x.I + x.dI * x.dN) / x.dN;
                     const Value Y = x.ebit();
                     c.print("每股收益无差别点=（利息*增发股数+新利息*已发股数+新利息*增发股数）/增发股数=",
@@ -44,9 +44,9 @@ ScreenDesign declareForm91() {
                     const Plans x = readPlans(c);
                     const Figure E = x.ebit();
                     Value X, Y;
-                    if (x.N + x.dN > 0)
+                    if (given(x.N + x.dN > 0, "普通股与增发普通股之和须大于0", X))
                         X = (E - x.I) * (1 - x.T) / (x.N + x.dN);
-                    if (x.N > 0)
+                    if (given(x.N > 0, "普通股须大于0", Y))
                         Y = (E - x.I - x.dI) * (1 - x.T) / x.N;
                     leverage::printEarningsPerShare(c, X, Y,
                                                     {"权益EPS>债券EPS，股票融资更优",

@@ -51,7 +51,7 @@ template <class Fields, std::size_t N> Fields readAll(const Ctx& c) {
 // EBIT is positive.
 inline Value operatingLeverage(Figure margin, Figure ebit) {
     Value degree;
-    if (ebit > 0)
+    if (given(ebit > 0, "息税前利润须大于0", degree))
         degree = margin / ebit;
     return degree;
 }
@@ -60,7 +60,7 @@ inline Value operatingLeverage(Figure margin, Figure ebit) {
 // something is left.
 inline Value financialLeverage(Figure ebit, Figure interest) {
     Value degree;
-    if (ebit - interest > 0)
+    if (given(ebit - interest > 0, "息税前利润须大于利息", degree))
         degree = ebit / (ebit - interest);
     return degree;
 }

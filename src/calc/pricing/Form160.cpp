@@ -9,7 +9,7 @@ namespace {
 // A total spread over the planned volume; empty when there is no planned volume.
 Value perUnit(Num total, Num Q) {
     Value unit;
-    if (Q > 0)
+    if (given(Q > 0, "计划销售量须大于0", unit))
         unit = total / Q;
     return unit;
 }

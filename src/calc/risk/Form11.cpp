@@ -42,7 +42,7 @@ Value deviation(const Worksheet& w, int k) { return sqrt(variance(w, k)); }
 Value variation(const Worksheet& w, int k) {
     const Num sigma = deviation(w, k), E = expected(w, k);
     Value V;
-    if (E > 0)
+    if (given(E > 0, "期望收益率须大于0", V))
         V = sigma / E;
     return V;
 }

@@ -11,7 +11,7 @@ ScreenDesign declareForm12() {
                 [](Ctx& c) {
                     const Num sigma = c.num("Text1"), E = c.num("Text2");
                     Value V;
-                    if (E > 0)
+                    if (given(E > 0, "期望收益率须大于0", V))
                         V = sigma / E;
                     c.print("标准离差率=标准离差/期望收益率=", V);
                 })

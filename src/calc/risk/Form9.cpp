@@ -21,7 +21,7 @@ ScreenDesign declareForm9() {
                 [](Ctx& c) {
                     const Num P0 = c.num("Text1"), D = c.num("Text2"), P1 = c.num("Text3");
                     Value interestYield, capitalGainYield, totalReturn;
-                    if (P0 > 0) {
+                    if (given(P0 > 0, "资产原价须大于0", interestYield, capitalGainYield, totalReturn)) {
                         interestYield = D / P0;
                         capitalGainYield = (P1 - P0) / P0;
                         totalReturn = ((P1 + D) - P0) / P0;

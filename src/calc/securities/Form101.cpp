@@ -14,7 +14,7 @@ ScreenDesign declareForm101() {
                     const auto [M, n, i, r] = c.nums<4>(1); // every field, top to bottom
                     const Num I = r * M;                    // the yearly interest
                     Value P;
-                    if (i > 0) {
+                    if (given(i > 0, "市场利率须大于0", P)) {
                         const Num v = pow(1 + i, -n);
                         P = I * (1 - v) / i + M * v;
                     }

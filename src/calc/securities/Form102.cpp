@@ -12,7 +12,7 @@ ScreenDesign declareForm102() {
                 [](Ctx& c) {
                     const auto [Rs, D0, g] = c.nums<3>(1); // every field, top to bottom
                     Value V;
-                    if (Rs - g > 0)
+                    if (given(Rs - g > 0, "股票收益率须大于股利增长速度", V))
                         V = (1 + g) * D0 / (Rs - g);
                     c.print("股票价值=每股股利*（1+股利增长速度）/（股票收益率-股利增长速度）=", V);
                     c.print("若市价低于股票价值，则它值得被购买");

@@ -12,7 +12,7 @@ ScreenDesign declareForm103() {
                 [](Ctx& c) {
                     const auto [P0, D0, g] = c.nums<3>(1); // every field, top to bottom
                     Value R;
-                    if (P0 > 0)
+                    if (given(P0 > 0, "股票市场价格须大于0", R))
                         R = (1 + g) * D0 / P0 + g;
                     c.print("股票内部收益率=D1/P0+g=", R);
                 })

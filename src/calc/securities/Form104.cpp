@@ -11,7 +11,7 @@ ScreenDesign declareForm104() {
                 [](Ctx& c) {
                     const auto [A, i] = c.nums<2>(1); // every field, top to bottom
                     Value fund;
-                    if (i > 0)
+                    if (given(i > 0, "年利率须大于0", fund))
                         fund = A / i + A;
                     c.print("基金投入额=每年发放额/年利率+每年发放额=", fund);
                 })

@@ -12,7 +12,7 @@ struct Cash {
     // Square roots taken as powers of 1/2: a negative quantity under them has no real result.
     Value holding() const {
         Value Q;
-        if (K > 0)
+        if (given(K > 0, "有价证券利率须大于0", Q))
             Q = pow((T + T) * F / K, 0.5);
         return Q;
     }
@@ -22,7 +22,7 @@ struct Cash {
         const Value Q = holding();
         const Num TC = relatedCost();
         Value N;
-        if (TC > 0)
+        if (given(TC > 0, "相关总成本须大于0", N))
             N = Q / TC;
         return N;
     }
@@ -51,7 +51,7 @@ ScreenDesign declareForm106() {
                     const Value Q = cash.holding();
                     const Num TC = cash.relatedCost();
                     Value cost;
-                    if (TC > 0)
+                    if (given(TC > 0, "相关总成本须大于0", cost))
                         cost = Q / TC * cash.F;
                     c.print("转换成本=最佳现金持有量/相关总成本*每次转换成本=", cost);
                 })
@@ -67,7 +67,7 @@ ScreenDesign declareForm106() {
                 [](Ctx& c) {
                     const Value N = Cash(c).transactions();
                     Value interval;
-                    if (N > 0)
+                    if (given(N > 0, "交易次数须大于0", interval))
                         interval = 360 / N; // days in the year
                     c.print("交易间隔期=360/交易次数=", interval);
                 })

@@ -23,7 +23,8 @@ ScreenDesign declareForm108() {
                 [](Ctx& c) {
                     const auto [Z, L, C] = c.nums<3>(1); // every field, top to bottom
                     Value invest;
-                    if (C > upperLimit(Z, L)) // back down to the target balance
+                    if (given(C > upperLimit(Z, L), "现有现金未超过上限，无需投资",
+                              invest)) // back down to the target balance
                         invest = C - Z;
                     c.print("投资金额=现金-目标现金余额=", invest);
                 })

@@ -8,7 +8,8 @@ ScreenDesign declareForm46() {
     return ScreenDesign(46)
         .field("Text1", "股利总额", "Label1")
         .field("Text2", "年末普通股股份总数", "Label2")
-        .button("Command1", "每股股利", ratio("每股股利＝股利总额÷年末普通股股份总数"))
+        .button("Command1", "每股股利",
+                ratio("每股股利＝股利总额÷年末普通股股份总数", "年末普通股股份总数须大于0"))
         .cancel("Command4")
         .exit("Command5");
 }

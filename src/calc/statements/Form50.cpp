@@ -8,7 +8,8 @@ ScreenDesign declareForm50() {
     return ScreenDesign(50)
         .field("Text1", "年度末股东权益", "Label1")
         .field("Text2", "年度末普通股数", "Label2")
-        .button("Command1", "每股净资产", ratio("每股净资产＝年度末股东权益÷年度末普通股数"))
+        .button("Command1", "每股净资产",
+                ratio("每股净资产＝年度末股东权益÷年度末普通股数", "年度末普通股数须大于0"))
         .cancel("Command4")
         .exit("Command5");
 }

@@ -120,24 +120,34 @@ const std::array kBalanceSheet{
 
 const std::array<Caption, 1> kCaptions{{{"Label1", "资产负债表汇总", 240, 0, 2}}};
 
-void writeTotals(Ctx& c) { Figures(c, kBalanceSheet).writeTotals(c); }
+constexpr int kAssetsTotal = 32, kClaimsTotal = 32; // 资产合计, 负债及所有者权益合计
+
+// The totals written back, then a note for a year whose two sides do not balance.
+void writeCheckedTotals(Ctx& c, const Figures& figures) {
+    figures.writeTotals(c);
+    checkBalance(c, figures, kBalanceSheet, kAssets, kAssetsTotal, kLiabilities, kClaimsTotal);
+}
+
+void writeTotals(Ctx& c) { writeCheckedTotals(c, Figures(c, kBalanceSheet)); }
 
 // The ratios come from the totals just computed, not from the boxes.
 void analyse(Ctx& c) {
     const Figures figures(c, kBalanceSheet);
-    figures.writeTotals(c);
+    writeCheckedTotals(c, figures);
     const auto current = [&](int year) {
         const Num assets = figures.at(kAssets, 12, year), liabilities = figures.at(kLiabilities, 13, year);
-        return when(liabilities > 0, [&] { return assets / liabilities; });
+        return when(liabilities > 0, "流动负债合计须大于0", [&] { return assets / liabilities; });
     };
     const auto quick = [&](int year) {
         const Num assets = figures.at(kAssets, 12, year), inventory = figures.at(kAssets, 9, year),
                   liabilities = figures.at(kLiabilities, 13, year);
-        return when(liabilities > 0, [&] { return (assets - inventory) / liabilities; });
+        return when(liabilities > 0, "流动负债合计须大于0",
+                    [&] { return (assets - inventory) / liabilities; });
     };
     const auto debt = [&](int year) {
-        const Num assets = figures.at(kAssets, 32, year), liabilities = figures.at(kLiabilities, 23, year);
-        return when(assets > 0, [&] { return liabilities / assets; });
+        const Num assets = figures.at(kAssets, kAssetsTotal, year),
+                  liabilities = figures.at(kLiabilities, 23, year);
+        return when(assets > 0, "资产合计须大于0", [&] { return liabilities / assets; });
     };
     Analysis out(c, 6);
     out.line("年初流动比率", current(kOpening));

@@ -16,7 +16,6 @@ const std::array kStatements{
               .left = 5040,
               .top = 960,
               .firstLine = 1,
-              .numberedAmounts = true,
               .lines =
                   {
                       item(27, "主营业务收入", 1, 14),
@@ -38,7 +37,6 @@ const std::array kStatements{
               .left = 5040,
               .top = 7680,
               .firstLine = 1,
-              .numberedAmounts = true,
               .lines =
                   {
                       item(98, "货币资金", 43, 54),
@@ -58,7 +56,6 @@ const std::array kStatements{
               .left = 8400,
               .top = 7680,
               .firstLine = 1,
-              .numberedAmounts = true,
               .lines =
                   {
                       item(87, "流动负债", 65, 76),
@@ -78,7 +75,6 @@ const std::array kStatements{
               .left = 12000,
               .top = 1080,
               .firstLine = 1,
-              .numberedAmounts = true,
               .lines =
                   {
                       heading(147, "一、经营活动产生的现金流量", 115, 131),
@@ -115,18 +111,36 @@ const std::array<Caption, 3> kCaptions{{
 constexpr std::array<std::pair<int, int>, 5> kAmountBoxes{
     {{1, 26}, {43, 86}, {115, 146}, {166, 171}, {177, 180}}};
 
-void writeTotals(Ctx& c) { Figures(c, kStatements).writeTotals(c); }
+constexpr int kBalanceTotal = 11; // both sides' 总计
+
+// The totals written back, then a note for a date whose balance sheet does not balance.
+void writeCheckedTotals(Ctx& c, const Figures& f) {
+    f.writeTotals(c);
+    checkBalance(c, f, kStatements, kAssets, kBalanceTotal, kLiabilities, kBalanceTotal);
+}
+
+void writeTotals(Ctx& c) { writeCheckedTotals(c, Figures(c, kStatements)); }
 
 // 360 days over a turnover: empty when the turnover is zero.
 Value days(Num turnover) {
-    return when(turnover != 0, [&] { return 360 / turnover; });
+    return when(turnover != 0, "周转率为0，无周转天数", [&] { return 360 / turnover; });
+}
+
+// Whether every amount of the balance sheet's two sides is 0 (or empty).
+bool emptyBalanceSheet(const Figures& f) {
+    for (const Sheet side : {kAssets, kLiabilities})
+        for (int line = 1; line <= kBalanceTotal; ++line)
+            for (const int column : {kOpening, kClosing})
+                if (f.at(side, line, column) != 0)
+                    return false;
+    return true;
 }
 
 // The current period's income and cash flow against the balance sheet at both dates (0: start,
 // 1: end), from the totals just computed, not from the boxes.
 void analyse(Ctx& c) {
     const Figures f(c, kStatements);
-    f.writeTotals(c);
+    writeCheckedTotals(c, f);
     const auto now = [&](Sheet sheet, int line) { return f.at(sheet, line, kClosing); };
     const Num R = now(kIncome, 1), C = now(kIncome, 2), G = now(kIncome, 4), selling = now(kIncome, 6),
               admin = now(kIncome, 7), I = now(kIncome, 8), P = now(kIncome, 11), T = now(kIncome, 12),
@@ -139,31 +153,51 @@ void analyse(Ctx& c) {
     const Num CL1 = f.at(kLiabilities, 1, kClosing), LL1 = f.at(kLiabilities, 2, kClosing);
     const Num L1 = CL1 + LL1;
     const Num E0 = f.at(kLiabilities, 10, kOpening), E1 = f.at(kLiabilities, 10, kClosing);
+    // A ratio on the balance sheet: with that part left empty, filling it in is what is missing.
+    const bool noBalanceSheet = emptyBalanceSheet(f);
+    const auto onBalanceSheet = [&](const char* reason) {
+        return noBalanceSheet ? "请先填写资产负债表部分" : reason;
+    };
+    const char* equityBoth = onBalanceSheet("期初与期末所有者权益合计之和须大于0");
+    const char* assetsBoth = onBalanceSheet("期初与期末资产总计之和须大于0");
+    const char* currentLiabilities = onBalanceSheet("期末流动负债须大于0");
+    const char* equityEnd = onBalanceSheet("期末所有者权益合计须大于0");
+    const char* revenue = "本期主营业务收入须大于0";
+    const char* interest = "本期财务费用须大于0";
 
     Analysis out(c, 22);
-    out.line("净资产收益率", when(E0 + E1 > 0, [&] { return N / ((E0 + E1) / 2); }));
-    out.line("总资产报酬率", when(A0 + A1 > 0, [&] { return (P + I) / ((A0 + A1) / 2); }));
-    out.line("资本保值增值率", when(E0 > 0, [&] { return E1 / E0; }));
-    out.line("主营业务利润率", when(R > 0, [&] { return G / R; }));
+    out.line("净资产收益率", when(E0 + E1 > 0, equityBoth, [&] { return N / ((E0 + E1) / 2); }));
+    out.line("总资产报酬率", when(A0 + A1 > 0, assetsBoth, [&] { return (P + I) / ((A0 + A1) / 2); }));
+    out.line("资本保值增值率",
+             when(E0 > 0, onBalanceSheet("期初所有者权益合计须大于0"), [&] { return E1 / E0; }));
+    out.line("主营业务利润率", when(R > 0, revenue, [&] { return G / R; }));
     const Num costs = selling + C + admin + I;
-    out.line("成本费用利润率", when(costs > 0, [&] { return P / costs; }));
-    out.line("总资产周转率", when(A0 + A1 > 0, [&] { return days(R / ((A0 + A1) / 2)); }));
-    out.line("流动资产周转率", when(CA1 + CA0 > 0, [&] { return days(R / ((CA1 + CA0) / 2)); }));
-    out.line("存货周转率", when(V1 + V0 > 0, [&] { return days(C / ((V1 + V0) / 2)); }));
-    out.line("应收账款周转率", when(AR1 + AR0 > 0, [&] { return days(R / ((AR1 + AR0) / 2)); }));
-    out.line("资产负债率", when(L1 + E1 > 0, [&] { return L1 / (L1 + E1); }));
-    out.line("流动比率", when(CL1 > 0, [&] { return CA1 / CL1; }));
-    out.line("速动比率", when(CL1 > 0, [&] { return (CA1 - V1) / CL1; }));
-    out.line("现金比率", when(CL1 > 0, [&] { return M1 / CL1; }));
-    out.line("产权比率", when(E1 > 0, [&] { return L1 / E1; }));
-    out.line("权益乘数", when(E1 > 0, [&] { return (L1 + E1) / E1; }));
-    out.line("长期资本负债率", when(E1 > 0 && LL1 + E1 > 0, [&] { return LL1 / (LL1 + E1); }));
-    out.line("利息保障倍数", when(I > 0, [&] { return (I + N + T) / I; }));
-    out.line("利息保障倍数", when(I > 0, [&] { return O / I; }));
-    out.line("现金流量与负债比率", when(L1 > 0, [&] { return O / L1; }));
-    out.line("营业净利率", when(R > 0, [&] { return N / R; }));
-    out.line("权益净利率", when(E1 > 0, [&] { return N / E1; }));
-    out.line("现金流量比率", when(CL1 > 0, [&] { return O / CL1; }));
+    out.line("成本费用利润率", when(costs > 0, "本期成本费用之和须大于0", [&] { return P / costs; }));
+    out.line("总资产周转率", when(A0 + A1 > 0, assetsBoth, [&] { return days(R / ((A0 + A1) / 2)); }));
+    out.line("流动资产周转率", when(CA1 + CA0 > 0, onBalanceSheet("期初与期末流动资产合计之和须大于0"),
+                                    [&] { return days(R / ((CA1 + CA0) / 2)); }));
+    out.line("存货周转率", when(V1 + V0 > 0, onBalanceSheet("期初与期末存货之和须大于0"),
+                                [&] { return days(C / ((V1 + V0) / 2)); }));
+    out.line("应收账款周转率", when(AR1 + AR0 > 0, onBalanceSheet("期初与期末应收款项之和须大于0"),
+                                    [&] { return days(R / ((AR1 + AR0) / 2)); }));
+    out.line("资产负债率", when(L1 + E1 > 0, onBalanceSheet("期末负债与所有者权益之和须大于0"),
+                                [&] { return L1 / (L1 + E1); }));
+    out.line("流动比率", when(CL1 > 0, currentLiabilities, [&] { return CA1 / CL1; }));
+    out.line("速动比率", when(CL1 > 0, currentLiabilities, [&] { return (CA1 - V1) / CL1; }));
+    out.line("现金比率", when(CL1 > 0, currentLiabilities, [&] { return M1 / CL1; }));
+    out.line("产权比率", when(E1 > 0, equityEnd, [&] { return L1 / E1; }));
+    out.line("权益乘数", when(E1 > 0, equityEnd, [&] { return (L1 + E1) / E1; }));
+    out.line("长期资本负债率", when(E1 > 0, equityEnd, [&] {
+                 return when(LL1 + E1 > 0, "期末长期负债与所有者权益合计之和须大于0",
+                             [&] { return LL1 / (LL1 + E1); });
+             }));
+    out.line("利息保障倍数", when(I > 0, interest, [&] { return (I + N + T) / I; }));
+    out.line("利息保障倍数", when(I > 0, interest, [&] { return O / I; }));
+    out.line("现金流量与负债比率",
+             when(L1 > 0, onBalanceSheet("期末负债合计须大于0"), [&] { return O / L1; }));
+    out.line("营业净利率", when(R > 0, revenue, [&] { return N / R; }));
+    out.line("权益净利率", when(E1 > 0, equityEnd, [&] { return N / E1; }));
+    out.line("现金流量比率", when(CL1 > 0, currentLiabilities, [&] { return O / CL1; }));
 }
 
 } // namespace

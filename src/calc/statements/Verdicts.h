@@ -32,14 +32,14 @@ inline Verdict at(double bound, std::string_view text) { return {bound, bound, t
 using Verdicts = std::vector<Verdict>;
 
 // A compute button: Text1 ÷ Text2, computed only when Text2 is positive, printed after its text
-// (alone when the guard fails), then every verdict whose condition holds, in order, each a line of
-// its own. A ratio that was not computed gets no verdict: it is no ratio of 0. The ratio is judged
-// as it is printed, a double, so 40 ÷ 100 is exactly the threshold 0.4.
-inline Handler ratio(std::string_view text, Verdicts verdicts = {}) {
-    return [text, verdicts = std::move(verdicts)](Ctx& c) {
+// (alone when the guard fails, with the note `positive`: "流动负债合计须大于0"), then every verdict whose
+// condition holds, in order, each a line of its own. A ratio that was not computed gets no verdict: it is no
+// ratio of 0. The ratio is judged as it is printed, a double, so 40 ÷ 100 is exactly the threshold 0.4.
+inline Handler ratio(std::string_view text, const char* positive, Verdicts verdicts = {}) {
+    return [text, positive, verdicts = std::move(verdicts)](Ctx& c) {
         const auto [a, b] = c.nums<2>(1);
         Value v;
-        if (b > 0)
+        if (given(b > 0, positive, v))
             v = a / b;
         c.print(text, v);
         if (v.empty())

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -81,7 +82,6 @@ struct Statement {
     int left;                           // where the statement's names stand, in twips
     int top;                            // the first line's top in twips
     int firstLine = 0;                  // the number the statement gives its first line
-    bool numberedAmounts = false;       // amount boxes start with their line number, else empty
     std::vector<Line> lines{};
 };
 
@@ -102,7 +102,9 @@ inline Handler showMessage(std::string_view text) {
 
 // Declares the captions and every statement's boxes on the screen's grid. Statements whose
 // names stand at one left share a block of three columns; lines whose tops lie within half a
-// line of each other share a grid row, so statements side by side line up row for row.
+// line of each other share a grid row, so statements side by side line up row for row. Amount
+// boxes start empty; the totals' boxes are computed; figures are entered statement by statement,
+// each line's opening amount before its closing one.
 inline void layOut(ScreenDesign& design, std::span<const Caption> captions,
                    std::span<const Statement> statements) {
     std::vector<int> nameLefts;
@@ -139,17 +141,22 @@ inline void layOut(ScreenDesign& design, std::span<const Caption> captions,
             design.nameBox(fieldName(statement.headings[k].box), headingRow, column + k,
                            std::string(statement.headings[k].text));
         int top = statement.top;
-        int number = statement.firstLine;
         for (const Line& line : statement.lines) {
-            const std::string amount = statement.numberedAmounts ? std::to_string(number) : std::string();
             design.nameBox(fieldName(line.nameBox), row(top), column, std::string(line.name),
                            line.message ? showMessage(*line.message) : Handler());
-            design.box(fieldName(line.openingBox), row(top), column + 1, amount);
-            design.box(fieldName(line.closingBox), row(top), column + 2, amount);
+            design.box(fieldName(line.openingBox), row(top), column + 1);
+            design.box(fieldName(line.closingBox), row(top), column + 2);
+            if (line.role == Role::Total)
+                design.computed({line.openingBox, line.closingBox});
             top += kLinePitch;
-            ++number;
         }
     }
+    std::vector<std::string> order;
+    for (const Statement& statement : statements)
+        for (const Line& line : statement.lines)
+            for (const int box : {line.openingBox, line.closingBox})
+                order.push_back(fieldName(box));
+    design.entryOrder(std::move(order));
 }
 
 // Every statement's amounts, both columns of each line: all boxes are read first, then the totals
@@ -202,9 +209,21 @@ private:
     std::vector<std::vector<std::array<Num, 2>>> amounts_;
 };
 
-// A ratio whose guard holds, else empty; nothing is computed when the guard fails.
-template <class Compute> Value when(bool guard, Compute compute) {
-    return guard ? Value(compute()) : Value();
+// An amount rounded to the cent; one too large to carry cents as it is.
+inline double toCents(double amount) { return amount < 1e15 ? std::round(amount * 100) / 100 : amount; }
+
+// Notes, for each column of a balance sheet whose two sides do not agree to the cent, both totals
+// and the difference: "期初资产总计178000，负债及所有者权益总计46500，相差131500".
+inline void checkBalance(Ctx& c, const Figures& f, std::span<const Statement> statements, std::size_t assets,
+                         int assetsTotal, std::size_t claims, int claimsTotal) {
+    for (const int column : {kOpening, kClosing}) {
+        const Num left = f.at(assets, assetsTotal, column), right = f.at(claims, claimsTotal, column);
+        if (abs(left - right) < 0.005)
+            continue;
+        c.note(std::string(statements[assets].headings[1 + column].text) + "资产总计" +
+               FormatNumber(left.toDouble()) + "，负债及所有者权益总计" + FormatNumber(right.toDouble()) +
+               "，相差" + FormatNumber(toCents(abs(left - right).toDouble())));
+    }
 }
 
 // A printed analysis: each line its label followed by its value, a blank line after every line

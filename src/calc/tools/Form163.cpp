@@ -11,6 +11,9 @@ namespace fincalc {
 
 namespace {
 
+constexpr const char* kNoFlows = "请输入各期现金净流量";
+constexpr const char* kRateAboveMinusOne = "折现率i须大于-1";
+
 // How often the non-zero flows change sign.
 int signChanges(const std::vector<Num>& flows) {
     int changes = 0, last = 0;
@@ -43,7 +46,7 @@ Value payback(const std::vector<Num>& flows) {
 // Prints a payback line: the period, or that the flows do not recover within their n periods.
 void printPayback(Ctx& c, const std::string& name, const std::vector<Num>& flows) {
     if (flows.empty())
-        return c.print(name + "=");
+        return c.print(name + "=", Value::unmet(kNoFlows));
     const Value period = payback(flows);
     if (period.empty())
         return c.print(name + "：在", static_cast<int>(flows.size()) - 1, "期内不能收回投资");
@@ -55,23 +58,27 @@ void printPayback(Ctx& c, const std::string& name, const std::vector<Num>& flows
 ScreenDesign declareForm163() {
     ScreenDesign design(163);
     design.title("现金流量分析").heading("Label1", "现金流量分析").field("Text1", "折现率i=");
-    // The flows as a table of three blocks of seven periods, read down each block.
+    // The flows as a table of three blocks of seven periods, read down each block; the rate, then
+    // the flows period by period, are entered in the order of their boxes.
     constexpr int kBlockRows = 7, kTop = 2;
+    std::vector<std::string> order{fieldName(1)};
     for (int block = 0; block < 3; ++block) {
         design.text("", "期数t", kTop, 2 * block).text("", "现金净流量NCFt", kTop, 2 * block + 1);
         for (int row = 0; row < kBlockRows; ++row) {
             const int t = block * kBlockRows + row;
             design.text("", std::to_string(t), kTop + 1 + row, 2 * block)
                 .box(fieldName(2 + t), kTop + 1 + row, 2 * block + 1);
+            order.push_back(fieldName(2 + t));
         }
     }
+    design.entryOrder(std::move(order));
     return design
         .button("Command1", "净现值NPV",
                 [](Ctx& c) {
                     const Num i = c.num(1);
                     const auto flows = cashFlows(c);
                     Value result;
-                    if (i > -1 && !flows.empty())
+                    if (given(!flows.empty(), kNoFlows, result) && given(i > -1, kRateAboveMinusOne, result))
                         result = npv(flows, i);
                     c.print("NPV=∑NCFt/(1+i)^t=", result);
                 })
@@ -80,10 +87,10 @@ ScreenDesign declareForm163() {
                     const Num i = c.num(1);
                     const auto flows = cashFlows(c);
                     Value result;
-                    if (i > -1) {
+                    if (given(i > -1, kRateAboveMinusOne, result)) {
                         const Num inflows = presentValue(flows, i, [](Num x) { return x > 0; });
                         const Num outflows = presentValue(flows, i, [](Num x) { return x < 0; });
-                        if (outflows < 0)
+                        if (given(outflows < 0, "须有负的现金净流量（投资）", result))
                             result = inflows / (0 - outflows);
                     }
                     c.print("PI=∑正现金流量现值/|∑负现金流量现值|=", result);
@@ -106,7 +113,7 @@ ScreenDesign declareForm163() {
                 [](Ctx& c) {
                     const Num i = c.num(1);
                     if (!(i > -1))
-                        return c.print("动态回收期=");
+                        return c.print("动态回收期=", Value::unmet(kRateAboveMinusOne));
                     printPayback(c, "动态回收期", discounted(cashFlows(c), i));
                 })
         .buttonColumns(5)

@@ -20,7 +20,7 @@ ScreenDesign declareForm164() {
                 [](Ctx& c) {
                     const Num P = c.num(1), A = c.num(2), F = c.num(3), n = c.num(4);
                     if (!(n > 0))
-                        return c.print("P=A*(P/A,i,n)+F*(P/F,i,n)，i=");
+                        return c.print("P=A*(P/A,i,n)+F*(P/F,i,n)，i=", Value::unmet("期数n须大于0"));
                     // The present value at a rate less the price paid: zero at the rate sought.
                     const RateFunction f = [&](Num rate) {
                         return A * annuityFactor(rate, n) + F * discountFactor(rate, n) - P;
@@ -37,19 +37,19 @@ ScreenDesign declareForm164() {
                     const auto [P, A, F, n, i] = c.nums<5>(1);
                     Value periods;
                     if (i == 0) {
-                        if (A != 0)
+                        if (given(A != 0, "利率i为0时，每期年金A不能为0", periods))
                             periods = (P - F) / A;
-                    } else if (i > -1) {
+                    } else if (given(i > -1, "每期利率i须大于-1", periods)) {
                         // (1+i)^-n × (F - A/i) = P - A/i
                         const Num perpetuity = A / i;
-                        if (F - perpetuity != 0) {
+                        if (given(F - perpetuity != 0, "终值F不能等于A/i", periods)) {
                             const Num ratio = (P - perpetuity) / (F - perpetuity);
-                            if (ratio > 0)
+                            if (given(ratio > 0, "P-A/i与F-A/i须同号", periods))
                                 periods = Num(-std::log(ratio.value()) / std::log1p(i.value()));
                         }
                     }
                     if (!periods.empty() && !(periods.num() > 0))
-                        periods = {};
+                        periods = Value::unmet("求得的期数不大于0");
                     c.print("P=A*(P/A,i,n)+F*(P/F,i,n)，n=", periods);
                     if (!periods.empty()) {
                         // Whole periods needed; a solution a rounding error above a whole number is that
@@ -62,7 +62,7 @@ ScreenDesign declareForm164() {
                 [](Ctx& c) {
                     const auto [P, A, F, n, i] = c.nums<5>(1);
                     Value payment;
-                    if (n > 0 && i > -1)
+                    if (given(n > 0, "期数n须大于0", payment) && given(i > -1, "每期利率i须大于-1", payment))
                         payment = (P - F * discountFactor(i, n)) / annuityFactor(i, n);
                     c.print("A=(P-F*(P/F,i,n))/(P/A,i,n)=", payment);
                 })
