@@ -36,7 +36,7 @@ void Ctx::printLine(PrintedLine line) {
 }
 
 void Ctx::write(std::string_view field, const Value& value) {
-    setText(field, value.empty() ? std::string() : FormatNumber(value.num().toDouble()));
+    setText(field, value.empty() ? std::string() : FormatNumber(shown(value.num().toDouble())));
 }
 
 void Ctx::setText(std::string_view field, std::string text) {

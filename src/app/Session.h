@@ -78,7 +78,7 @@ private:
         std::vector<Span> numbers;
         void addNumber(double x) {
             const std::size_t first = text.size();
-            text += FormatNumber(x);
+            text += FormatNumber(shown(x));
             numbers.push_back({first, text.size()});
         }
     };

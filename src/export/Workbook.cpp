@@ -4,7 +4,14 @@
 
 #include <xlsxwriter.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,6 +38,30 @@ double displayWidth(std::string_view text) {
     return width;
 }
 
+// A text as a cell holds it. A spreadsheet reads "_xHHHH_" in a cell as the character HHHH, so such a
+// text in a field is written with its underscore escaped; and the two non-characters U+FFFE and
+// U+FFFF, which XML does not allow, are written in that form. The library escapes control characters.
+std::string cellText(std::string_view text) {
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    std::string cell;
+    cell.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const std::string_view rest = text.substr(pos);
+        if (rest.size() >= 7 && rest.starts_with("_x") &&
+            std::all_of(rest.begin() + 2, rest.begin() + 6, isHex) && rest[6] == '_') {
+            cell += "_x005F_";
+            continue;
+        }
+        if (rest.starts_with("\xEF\xBF\xBE") || rest.starts_with("\xEF\xBF\xBF")) {
+            cell += rest[2] == '\xBE' ? "_xFFFE_" : "_xFFFF_";
+            pos += 2;
+            continue;
+        }
+        cell += text[pos];
+    }
+    return cell;
+}
+
 class Sheet {
 public:
     explicit Sheet(lxw_workbook* book, const std::string& name)
@@ -51,7 +82,7 @@ public:
             if (const auto number = ReadWholeNumber(text))
                 check(worksheet_write_number(sheet_, row, col, *number, nullptr));
             else if (!text.empty())
-                check(worksheet_write_string(sheet_, row, col, text.c_str(), nullptr));
+                check(worksheet_write_string(sheet_, row, col, cellText(text).c_str(), nullptr));
             widen(c.col, text);
             return;
         }
@@ -61,15 +92,16 @@ public:
         lxw_format* format = c.heading ? heading_ : span > 1 ? centred_ : !c.buddy.empty() ? label_ : nullptr;
         if (span > 1) {
             check(worksheet_merge_range(sheet_, row, col, row, static_cast<lxw_col_t>(c.col + span - 1),
-                                        text.c_str(), format));
+                                        cellText(text).c_str(), format));
         } else {
-            check(worksheet_write_string(sheet_, row, col, text.c_str(), format));
+            check(worksheet_write_string(sheet_, row, col, cellText(text).c_str(), format));
             widen(c.col, text);
         }
     }
 
     void line(int row, const std::string& text) {
-        check(worksheet_write_string(sheet_, static_cast<lxw_row_t>(row), 0, text.c_str(), nullptr));
+        check(
+            worksheet_write_string(sheet_, static_cast<lxw_row_t>(row), 0, cellText(text).c_str(), nullptr));
     }
 
     // The first cell that could not be written (a text beyond a cell's 32,767 characters), if any.
@@ -96,39 +128,109 @@ private:
     lxw_error failure_ = LXW_NO_ERROR;
 };
 
-std::optional<std::string> writeWorkbook(const Screen& screen, const std::filesystem::path& path) {
-    const ScreenDesign& design = screen.design;
-    lxw_workbook* book = workbook_new(path.c_str());
-    if (!book)
-        return "cannot start a workbook";
-    Sheet sheet(book, screenName(design.number()));
+// Where the screen's grid ends: its columns, and the rows it takes.
+struct Grid {
+    int columns = 1;
+    int rows = 0;
+    int firstOutputRow() const { return rows + 1; } // a blank row between the screen and its output
+};
 
-    int gridColumns = 1;
-    int gridRows = 0;
+Grid gridOf(const ScreenDesign& design) {
+    Grid grid;
     for (const Control& c : design.controls())
         if (c.area == Area::Grid) {
-            gridColumns = std::max(gridColumns, c.col + std::max(c.colSpan, 1));
-            gridRows = std::max(gridRows, c.row + 1);
+            grid.columns = std::max(grid.columns, c.col + std::max(c.colSpan, 1));
+            grid.rows = std::max(grid.rows, c.row + 1);
         }
+    return grid;
+}
+
+// How many output lines fit below the grid, the last row kept for the note when not all do.
+std::size_t keptLines(const Screen& screen) {
+    const std::size_t rows = LXW_ROW_MAX - static_cast<std::size_t>(gridOf(screen.design).firstOutputRow());
+    return screen.lines.size() <= rows ? screen.lines.size() : rows - 1;
+}
+
+// What the library's failure means for the user: the system's reason when it had one.
+WriteFailure failureOf(lxw_error error, int code) {
+    switch (error) {
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+        return WriteFailure("a text is longer than the 32767 characters a cell holds");
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return WriteFailure(std::strerror(ENOMEM), ENOMEM);
+    default:
+        return code != 0 ? WriteFailure(std::strerror(code), code) : WriteFailure(lxw_strerror(error));
+    }
+}
+
+// The library reports its failures on standard error as well as in its results; only the results
+// reach the user, as a message that says what went wrong.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int discard = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (discard >= 0) {
+            ::dup2(discard, STDERR_FILENO);
+            ::close(discard);
+        }
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
+std::optional<WriteFailure> writeWorkbook(const Screen& screen, const std::filesystem::path& path) {
+    const QuietStandardError quiet;
+    const ScreenDesign& design = screen.design;
+    errno = 0;
+    lxw_workbook* book = workbook_new(path.c_str());
+    if (!book)
+        return failureOf(LXW_ERROR_CREATING_TMPFILE, errno);
+    Sheet sheet(book, screenName(design.number()));
+
+    const Grid grid = gridOf(design);
     for (const Control& c : design.controls()) {
         if (c.area != Area::Grid || c.kind == ControlKind::Button)
             continue;
         sheet.control(c, c.kind == ControlKind::Field ? screen.texts.find(c.name)->second : c.text,
-                      gridColumns);
+                      grid.columns);
     }
-    int row = gridRows + 1; // a blank row between the screen and its output
-    for (const std::string& printed : screen.lines)
-        sheet.line(row++, printed);
+    int row = grid.firstOutputRow();
+    const std::size_t kept = keptLines(screen);
+    for (std::size_t k = 0; k < kept; ++k)
+        sheet.line(row++, screen.lines[k]);
+    if (kept < screen.lines.size())
+        sheet.line(row, workbookLinesNote(screen));
     sheet.setWidths();
 
     const lxw_error failed = sheet.failure();
+    errno = 0;
     const lxw_error closed = workbook_close(book); // frees the workbook in any case
-    if (failed != LXW_NO_ERROR || closed != LXW_NO_ERROR)
-        return std::string(lxw_strerror(failed != LXW_NO_ERROR ? failed : closed));
+    const int code = errno;
+    if (failed != LXW_NO_ERROR)
+        return failureOf(failed, 0);
+    if (closed != LXW_NO_ERROR)
+        return failureOf(closed, code);
     return std::nullopt;
 }
 
 } // namespace
+
+std::string workbookLinesNote(const Screen& screen) {
+    const std::size_t kept = keptLines(screen);
+    return kept < screen.lines.size() ? linesLeftOutNote(kept, screen.lines.size(), "工作表最多1048576行")
+                                      : "";
+}
 
 std::optional<FileError> exportWorkbook(const Screen& screen, const std::filesystem::path& path) {
     if (!keepsEntries(screen.design))

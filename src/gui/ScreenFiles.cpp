@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QToolBar>
 
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -28,18 +29,77 @@ std::filesystem::path nativePath(const QString& path) { return QFile::encodeName
 
 QString formName(int screen) { return QStringLiteral("Form%1").arg(screen); }
 
+// The system's reason in the user's words, for the reasons a user meets; else as the system says it.
+QString systemReason(const FileError& error) {
+    switch (error.code) {
+    case ENOSPC:
+        return QStringLiteral("磁盘空间不足");
+    case EDQUOT:
+        return QStringLiteral("超出了磁盘配额");
+    case EFBIG:
+        return QStringLiteral("文件超出了允许的大小");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("没有权限");
+    case EROFS:
+        return QStringLiteral("所在的磁盘是只读的");
+    case ENOENT:
+        return QStringLiteral("文件或文件夹不存在");
+    case ENOTDIR:
+        return QStringLiteral("路径中有一段不是文件夹");
+    case EISDIR:
+        return QStringLiteral("这是一个文件夹");
+    case ENAMETOOLONG:
+        return QStringLiteral("文件名太长");
+    case ELOOP:
+        return QStringLiteral("符号链接太多或者循环");
+    case EIO:
+        return QStringLiteral("读写设备出错");
+    case ENOMEM:
+        return QStringLiteral("内存不足");
+    default:
+        return QString::fromStdString(error.detail);
+    }
+}
+
+// What a save would have replaced, when it is not a file.
+QString notAFile(const std::string& what) {
+    if (what == "a folder")
+        return QStringLiteral("文件夹");
+    if (what == "a device")
+        return QStringLiteral("设备");
+    if (what == "a pipe")
+        return QStringLiteral("管道");
+    if (what == "a socket")
+        return QStringLiteral("套接字");
+    return QStringLiteral("特殊文件");
+}
+
 // Why a file was refused, for the message box.
-QString refusalText(const FileError& error, const QString& path, int screen) {
+QString refusalText(const FileError& error, const QString& path, int screen, bool reading) {
     using Kind = FileError::Kind;
     const QString file = QDir::toNativeSeparators(path);
     const QString detail = QString::fromStdString(error.detail);
     switch (error.kind) {
     case Kind::CannotRead:
-        return QStringLiteral("无法读取文件“%1”：%2。").arg(file, detail);
+        return QStringLiteral("无法读取文件“%1”：%2。").arg(file, systemReason(error));
     case Kind::CannotWrite:
-        return QStringLiteral("无法写入文件“%1”：%2。").arg(file, detail);
+        return QStringLiteral("无法写入文件“%1”：%2。").arg(file, systemReason(error));
+    case Kind::CannotCreate:
+        return QStringLiteral("无法在“%1”所在的文件夹中新建文件：%2。").arg(file, systemReason(error));
+    case Kind::NotAFile:
+        return QStringLiteral("“%1”不是普通文件，而是%2，不能用保存的文件替换它。")
+            .arg(file, notAFile(error.detail));
+    case Kind::ReadOnly:
+        return QStringLiteral("文件“%1”是只读的，没有覆盖它。").arg(file);
     case Kind::TooLarge:
-        return QStringLiteral("“%1”太大：%2 字节，最多 %3 字节。").arg(file, detail).arg(kMaxScreenFileBytes);
+        return reading
+                   ? QStringLiteral("“%1”太大：%2 字节，最多 %3 字节。")
+                         .arg(file, detail)
+                         .arg(kMaxScreenFileBytes)
+                   : QStringLiteral("输入框中的文字太多：保存后有 %2 字节，文件最多 %3 字节，没有写入“%1”。")
+                         .arg(file, detail)
+                         .arg(kMaxScreenFileBytes);
     case Kind::NotText:
         return error.detail.empty()
                    ? QStringLiteral("文件“%1”不是文本文件。").arg(file)
@@ -118,13 +178,22 @@ void ScreenFiles::open(ScreenWidget& window) {
 void ScreenFiles::exportWorkbook(ScreenWidget& window) {
     const int number = window.number();
     const QString path = gui_.chooseFile(Gui::FileChoice::Export, &window, suggestion(number, "xlsx"));
-    if (!path.isEmpty())
-        report(fincalc::exportWorkbook(*gui_.session().screen(number), nativePath(path)), path, number,
-               false);
+    const Screen& screen = *gui_.session().screen(number);
+    if (!path.isEmpty() && report(fincalc::exportWorkbook(screen, nativePath(path)), path, number, false))
+        tellLeftOut(workbookLinesNote(screen));
 }
 
 bool ScreenFiles::saveTo(int screen, const QString& path) {
-    return report(saveScreen(*gui_.session().screen(screen), nativePath(path)), path, screen, false);
+    const Screen& saved = *gui_.session().screen(screen);
+    if (!report(saveScreen(saved, nativePath(path)), path, screen, false))
+        return false;
+    tellLeftOut(fileLinesNote(saved));
+    return true;
+}
+
+void ScreenFiles::tellLeftOut(const std::string& note) {
+    if (!note.empty())
+        gui_.showMessageBox(QStringLiteral("已保存。") + QString::fromStdString(note), false);
 }
 
 void ScreenFiles::keep(int screen, const QString& path) {
@@ -159,7 +228,7 @@ bool ScreenFiles::report(const std::optional<FileError>& error, const QString& p
                          bool reading) {
     if (!error)
         return true;
-    gui_.showMessageBox(refusalText(*error, path, screen) +
+    gui_.showMessageBox(refusalText(*error, path, screen, reading) +
                             (reading ? QStringLiteral("\n窗口中的内容没有改变。")
                                      : QStringLiteral("\n原有的文件（如果有）保持不变。")),
                         true);

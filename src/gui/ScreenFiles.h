@@ -12,6 +12,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 
 namespace fincalc::gui {
 
@@ -43,6 +44,8 @@ private:
     void showState(int screen);
     bool unsaved(int screen) const;
     QString suggestion(int screen, const QString& suffix) const;
+    // Says which output lines a file left out, when it did.
+    void tellLeftOut(const std::string& note);
     // Shows why a file was refused; true when nothing was.
     bool report(const std::optional<FileError>& error, const QString& path, int screen, bool reading);
 

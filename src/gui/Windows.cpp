@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -86,7 +87,10 @@ void WindowKeeper::place(QWidget& window, const QWidget* opener) {
     const bool openerShown = opener && opener->isVisible();
     const QMargins frame = frameOfShownWindow(openerShown ? opener : nullptr);
     // A kept place counts only on a screen that still exists.
-    const QRect saved = settings_.value(key(window)).toRect();
+    const QVariant kept = settings_.value(key(window));
+    if (kept.typeId() != QMetaType::QRect && settings_.contains(key(window)))
+        settings_.remove(key(window)); // not a place this program kept: a hand-edited file
+    const QRect saved = kept.typeId() == QMetaType::QRect ? kept.toRect() : QRect();
     if (QScreen* onto = saved.isValid() ? QApplication::screenAt(saved.center()) : nullptr) {
         window.setGeometry(saved);
         fitInto(window, onto->availableGeometry(), frame);

@@ -45,7 +45,7 @@ ScreenDesign declareForm164() {
                         if (F - perpetuity != 0) {
                             const Num ratio = (P - perpetuity) / (F - perpetuity);
                             if (ratio > 0)
-                                periods = Num(-std::log(ratio.value()) / std::log1p(i.value()));
+                                periods = -log(ratio) / log1p(i);
                         }
                     }
                     if (!periods.empty() && !(periods.num() > 0))
