@@ -239,7 +239,7 @@ std::variant<std::filesystem::path, FileError> createTemporary(const std::filesy
             break;
     }
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-    return FileError{FileError::Kind::CannotCreate, folder.string() + ": " + std::strerror(reason), reason};
+    return FileError{FileError::Kind::CannotCreate, folder.string(), reason};
 }
 
 std::optional<WriteFailure> writeBytes(const std::filesystem::path& path, std::string_view bytes) {
@@ -336,7 +336,7 @@ std::string describe(const FileError& error) {
     case Kind::CannotWrite:
         return "cannot write the file (" + error.detail + ")";
     case Kind::CannotCreate:
-        return "cannot create a file in the folder " + error.detail;
+        return "cannot create a file in the folder " + error.detail + " (" + std::strerror(error.code) + ")";
     case Kind::NotAFile:
         return "not a regular file but " + error.detail + "; only files are replaced";
     case Kind::ReadOnly:

@@ -36,7 +36,7 @@ struct FileError {
     enum class Kind {
         CannotRead,    // detail: the system's reason
         CannotWrite,   // detail: the system's reason
-        CannotCreate,  // no new file in the target's folder; detail: the folder
+        CannotCreate,  // no new file in the target's folder; detail: the folder, code: why
         NotAFile,      // the target is a folder, a device, a pipe or a socket; detail: which
         ReadOnly,      // the target exists and may not be written
         TooLarge,      // detail: the size in bytes

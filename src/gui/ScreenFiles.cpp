@@ -18,6 +18,7 @@
 #include <QToolBar>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -31,6 +32,8 @@ QString formName(int screen) { return QStringLiteral("Form%1").arg(screen); }
 
 // The system's reason in the user's words, for the reasons a user meets; else as the system says it.
 QString systemReason(const FileError& error) {
+    if (error.code == 0)
+        return QString::fromStdString(error.detail);
     switch (error.code) {
     case ENOSPC:
         return QStringLiteral("磁盘空间不足");
@@ -58,7 +61,7 @@ QString systemReason(const FileError& error) {
     case ENOMEM:
         return QStringLiteral("内存不足");
     default:
-        return QString::fromStdString(error.detail);
+        return QString::fromLocal8Bit(std::strerror(error.code));
     }
 }
 
@@ -86,7 +89,8 @@ QString refusalText(const FileError& error, const QString& path, int screen, boo
     case Kind::CannotWrite:
         return QStringLiteral("无法写入文件“%1”：%2。").arg(file, systemReason(error));
     case Kind::CannotCreate:
-        return QStringLiteral("无法在“%1”所在的文件夹中新建文件：%2。").arg(file, systemReason(error));
+        return QStringLiteral("无法在文件夹“%1”中新建文件：%2。")
+            .arg(QDir::toNativeSeparators(detail), systemReason(error));
     case Kind::NotAFile:
         return QStringLiteral("“%1”不是普通文件，而是%2，不能用保存的文件替换它。")
             .arg(file, notAFile(error.detail));

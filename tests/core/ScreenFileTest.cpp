@@ -335,6 +335,9 @@ TEST(ScreenFile, ConsoleVerbsSaveLoadAndExport) {
          "error\tnot a regular file but a folder; only files are replaced: Form2 " + (dir / "").string() +
              "\n"},
         {"save Form2 /proc/version", "error\tthe file is read-only: Form2 /proc/version\n"},
+        {"save Form2 " + (dir / "none" / "a.csv").string(),
+         "error\tcannot create a file in the folder " + (dir / "none").string() +
+             " (No such file or directory): Form2 " + (dir / "none" / "a.csv").string() + "\n"},
     };
     for (const auto& r : refusals)
         EXPECT_EQ(cli.run(r.command + "\n"), r.printed);

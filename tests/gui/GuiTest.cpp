@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QCompleter>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -310,6 +312,7 @@ private slots:
         {
             QFile file(QSettings(QSettings::UserScope, QStringLiteral("fincalc"), QStringLiteral("fincalc"))
                            .fileName());
+            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write("[windows]\nForm32=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5\\x42\\x6f\\x67\\x75\\x73)\n");
         }
