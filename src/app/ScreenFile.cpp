@@ -595,6 +595,12 @@ std::string fileLinesNote(const Screen& screen) {
     return kept < screen.lines.size() ? linesLeftOutNote(kept, screen.lines.size(), kFileLimit) : "";
 }
 
+std::string workbookLinesNote(const Screen& screen) {
+    return screen.lines.size() > kMaxWorkbookLines
+               ? linesLeftOutNote(kMaxWorkbookLines, screen.lines.size(), "工作表最多保留1000000行输出")
+               : "";
+}
+
 std::optional<FileError> saveScreen(const Screen& screen, const std::filesystem::path& path) {
     if (!keepsEntries(screen.design))
         return FileError{FileError::Kind::NoEntries};

@@ -119,6 +119,12 @@ std::string linesLeftOutNote(std::size_t kept, std::size_t total, std::string_vi
 // kMaxScreenFileBytes; empty when it keeps them all.
 std::string fileLinesNote(const Screen& screen);
 
+// The most output lines an exported workbook keeps, the earliest first: a worksheet holds 1,048,576
+// rows, and the screen's own rows and the note go above and below them.
+constexpr std::size_t kMaxWorkbookLines = 1'000'000;
+// The note an exported workbook ends with when it leaves out output lines; empty when it keeps all.
+std::string workbookLinesNote(const Screen& screen);
+
 // Saves a created screen's entries to a file; opens a file into a shown screen, changing
 // nothing unless the whole file was read and fits the screen.
 std::optional<FileError> saveScreen(const Screen& screen, const std::filesystem::path& path);

@@ -145,12 +145,6 @@ Grid gridOf(const ScreenDesign& design) {
     return grid;
 }
 
-// How many output lines fit below the grid, the last row kept for the note when not all do.
-std::size_t keptLines(const Screen& screen) {
-    const std::size_t rows = LXW_ROW_MAX - static_cast<std::size_t>(gridOf(screen.design).firstOutputRow());
-    return screen.lines.size() <= rows ? screen.lines.size() : rows - 1;
-}
-
 // What the library's failure means for the user: the system's reason when it had one.
 WriteFailure failureOf(lxw_error error, int code) {
     switch (error) {
@@ -206,7 +200,7 @@ std::optional<WriteFailure> writeWorkbook(const Screen& screen, const std::files
                       grid.columns);
     }
     int row = grid.firstOutputRow();
-    const std::size_t kept = keptLines(screen);
+    const std::size_t kept = std::min(screen.lines.size(), kMaxWorkbookLines);
     for (std::size_t k = 0; k < kept; ++k)
         sheet.line(row++, screen.lines[k]);
     if (kept < screen.lines.size())
@@ -225,12 +219,6 @@ std::optional<WriteFailure> writeWorkbook(const Screen& screen, const std::files
 }
 
 } // namespace
-
-std::string workbookLinesNote(const Screen& screen) {
-    const std::size_t kept = keptLines(screen);
-    return kept < screen.lines.size() ? linesLeftOutNote(kept, screen.lines.size(), "工作表最多1048576行")
-                                      : "";
-}
 
 std::optional<FileError> exportWorkbook(const Screen& screen, const std::filesystem::path& path) {
     if (!keepsEntries(screen.design))

@@ -6,14 +6,11 @@
 
 #include <filesystem>
 #include <optional>
-#include <string>
 
 namespace fincalc {
 
-// Writes through a temporary file and an atomic rename, as a save does. A worksheet holds 1,048,576
-// rows: output lines beyond them are left out, and the last row says so.
+// Writes through a temporary file and an atomic rename, as a save does. Output lines beyond
+// kMaxWorkbookLines are left out, and the last row says so (workbookLinesNote).
 std::optional<FileError> exportWorkbook(const Screen& screen, const std::filesystem::path& path);
-// The note an exported workbook ends with when it leaves out output lines; empty when it keeps all.
-std::string workbookLinesNote(const Screen& screen);
 
 } // namespace fincalc
