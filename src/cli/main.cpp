@@ -6,23 +6,29 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: fincalc-cli [--echo] [SCRIPT]\n"
+    "usage: fincalc-cli [--echo] [--workspace [DIR]] [SCRIPT]\n"
     "       fincalc-cli --help | --version\n"
     "Runs the calculator without a display. Reads SCRIPT (standard input when it is absent or -),\n"
-    "one command a line, and prints one event a line. The commands:\n"
+    "one command a line, and prints one event a line. Every run starts afresh unless --workspace is\n"
+    "given. The commands:\n"
     "  open FormN, close FormN, menu ITEM       show a screen, close it, pick a menu-bar item\n"
     "  type FormN.TextK TEXT, click FormN.NAME  type into a field, click a control\n"
     "  read FormN.TextK, dump FormN             print a field's text, or a screen's fields and output\n"
     "  save FormN PATH, load FormN PATH         keep a screen's entries in a CSV file, open one again\n"
     "  export FormN PATH                        write a screen as an .xlsx workbook\n"
     "  chart FormN                              print the chart of a screen that has one\n"
+    "  history, history clear                   print every recorded press, or forget them\n"
     "  --echo     print each command, as '>' TAB COMMAND, before its events\n"
+    "  --workspace [DIR]\n"
+    "             bring back the screens kept in DIR (an existing folder; by default the windows'\n"
+    "             workspace, $XDG_DATA_HOME/fincalc) and keep every change there\n"
     "  --help     print this text and exit\n"
     "  --version  print the version and exit\n"
     "The exit status is 1 when any command could not be carried out, 2 for a bad command line, a\n"
@@ -40,8 +46,7 @@ int flushed(int status) {
 }
 
 // Runs the script; one that could not be read to its end fails the run too.
-int run(std::istream& script, const std::string& name, bool echo) {
-    fincalc::Driver driver(std::cout, echo);
+int run(fincalc::Driver& driver, std::istream& script, const std::string& name) {
     const int status = driver.run(script);
     if (script.bad())
         return failed("cannot read " + name + ": " + std::strerror(errno));
@@ -53,6 +58,7 @@ int run(std::istream& script, const std::string& name, bool echo) {
 int main(int argc, char** argv) {
     bool echo = false;
     const char* path = nullptr;
+    std::optional<std::filesystem::path> workspace;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -65,6 +71,17 @@ int main(int argc, char** argv) {
         }
         if (arg == "--echo" && !path) {
             echo = true;
+        } else if (arg == "--workspace" && !workspace && !path) {
+            // The folder is the next argument when that is one; a script is a file.
+            std::error_code code;
+            if (i + 1 < argc && std::filesystem::is_directory(argv[i + 1], code))
+                workspace = argv[++i];
+            else
+                workspace = fincalc::defaultWorkspaceFolder();
+            if (workspace->empty()) {
+                std::cerr << "fincalc-cli: no workspace folder: neither XDG_DATA_HOME nor HOME is set\n";
+                return 2;
+            }
         } else if (!path && (arg == "-" || !arg.starts_with("--"))) {
             path = argv[i];
         } else {
@@ -73,13 +90,15 @@ int main(int argc, char** argv) {
         }
     }
     std::ios::sync_with_stdio(false);
-    if (!path || std::string_view(path) == "-")
-        return run(std::cin, "standard input", echo);
-    std::error_code code;
-    if (std::filesystem::is_directory(path, code))
-        return failed(std::string("cannot read ") + path + ": it is a folder, not a script");
-    std::ifstream script(path, std::ios::binary);
-    if (!script)
-        return failed(std::string("cannot read ") + path + ": " + std::strerror(errno));
-    return run(script, path, echo);
+    std::ifstream script;
+    if (path && std::string_view(path) != "-") {
+        std::error_code code;
+        if (std::filesystem::is_directory(path, code))
+            return failed(std::string("cannot read ") + path + ": it is a folder, not a script");
+        script.open(path, std::ios::binary);
+        if (!script)
+            return failed(std::string("cannot read ") + path + ": " + std::strerror(errno));
+    }
+    fincalc::Driver driver(std::cout, echo, fincalc::Driver::Files::Allowed, workspace);
+    return script.is_open() ? run(driver, script, path) : run(driver, std::cin, "standard input");
 }
