@@ -33,6 +33,8 @@ Num checked(Real r) {
 
 } // namespace
 
+double shown(double x) { return checked(x).toDouble(); }
+
 Num operator+(Num a, Num b) { return checked(a.value() + b.value()); }
 Num operator-(Num a, Num b) { return checked(a.value() - b.value()); }
 Num operator*(Num a, Num b) { return checked(a.value() * b.value()); }
@@ -63,5 +65,19 @@ Num sqrt(Num x) {
 }
 
 Num abs(Num x) { return Num(std::fabs(x.value())); }
+
+Num log(Num x) {
+    if (x.value() == 0)
+        throw ArithmeticFault(FaultKind::DivisionByZero); // ln 0 is -∞, as 1/0 is ∞
+    return checked(std::log(x.value()));
+}
+
+Num log1p(Num x) {
+    if (x.value() == -1)
+        throw ArithmeticFault(FaultKind::DivisionByZero);
+    return checked(std::log1p(x.value()));
+}
+
+Num expm1(Num x) { return checked(std::expm1(x.value())); }
 
 } // namespace fincalc

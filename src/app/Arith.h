@@ -61,6 +61,14 @@ Num operator-(Num a);
 Num pow(Num base, Num exponent);
 Num sqrt(Num x);
 Num abs(Num x);
+// ln x, ln(1 + x) and e^x - 1, the last two keeping their digits for x near 0.
+Num log(Num x);
+Num log1p(Num x);
+Num expm1(Num x);
+
+// A number about to be shown, raising the fault it carries when it is infinite or not a number: the
+// last check, for a number built without the checked operations.
+double shown(double x);
 
 // A handler's result that starts empty: an empty value prints as nothing and counts as 0
 // in arithmetic and comparisons.

@@ -2,10 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 
 namespace fincalc {
+
+namespace {
+
+constexpr std::size_t kMostTicks = 12;
+
+bool finite(ChartPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+bool drawable(const ChartAxis& axis) {
+    return std::isfinite(axis.min) && std::isfinite(axis.max) && std::isfinite(axis.max - axis.min) &&
+           axis.min < axis.max && !axis.ticks.empty() && axis.ticks.size() <= kMostTicks + 1 &&
+           std::all_of(axis.ticks.begin(), axis.ticks.end(), [](double t) { return std::isfinite(t); });
+}
+
+} // namespace
 
 ChartAxis makeAxis(std::string title, double low, double high, bool whole) {
     ChartAxis axis{.title = std::move(title)};
@@ -16,16 +31,15 @@ ChartAxis makeAxis(std::string title, double low, double high, bool whole) {
         low -= room;
         high += room;
     }
-    const double span = high - low;
-    if (!std::isfinite(span)) { // near the ends of the double range: no round numbers to find
-        axis.min = low;
-        axis.max = high;
-        axis.ticks = {low, high};
-        return axis;
-    }
+    axis.min = low;
+    axis.max = high;
     // The smallest of 1, 2, 5 times a power of ten that cuts the range into at most six parts, so
     // that the labels of a small plot have room.
-    const double rough = span / 6;
+    const double rough = (high - low) / 6;
+    // Near the ends of the double range, or at its subnormal bottom, there are no round numbers to
+    // find: the axis keeps no ticks, and the chart is not drawn.
+    if (!std::isfinite(rough) || !(rough >= std::numeric_limits<double>::min()))
+        return axis;
     const double power = std::pow(10, std::floor(std::log10(rough)));
     double step = 10 * power;
     for (const double m : {1, 2, 5})
@@ -36,6 +50,8 @@ ChartAxis makeAxis(std::string title, double low, double high, bool whole) {
     if (whole)
         step = std::max(step, 1.0);
     const double first = std::floor(low / step + 1e-9), last = std::ceil(high / step - 1e-9);
+    if (!(last - first <= kMostTicks))
+        return axis;
     // A range a hair beyond a round number keeps its ends: the tick stays round, nothing is cut off.
     axis.min = std::min(first * step, low);
     axis.max = std::max(last * step, high);
@@ -106,5 +122,17 @@ void fitAxes(ChartPlot& plot, std::string xTitle, std::string yTitle) {
 }
 
 Chart noteOnly(std::string note) { return {.note = std::move(note)}; }
+
+bool drawable(const Chart& chart) {
+    return std::all_of(chart.plots.begin(), chart.plots.end(), [](const ChartPlot& plot) {
+        return drawable(plot.x) && drawable(plot.y) &&
+               std::all_of(plot.series.begin(), plot.series.end(),
+                           [](const ChartSeries& s) {
+                               return std::all_of(s.points.begin(), s.points.end(), finite);
+                           }) &&
+               std::all_of(plot.marks.begin(), plot.marks.end(),
+                           [](const ChartMark& m) { return finite(m.at); });
+    });
+}
 
 } // namespace fincalc

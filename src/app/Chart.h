@@ -75,10 +75,14 @@ template <class F> std::vector<ChartPoint> sample(F f, double low, double high, 
 // A chart with no picture, only the note saying why.
 Chart noteOnly(std::string note);
 
+// Whether every plot can be drawn: finite points and marks, and each axis a finite range with a few
+// round ticks. Numbers at the ends of the double range, or below its normal numbers, give none.
+bool drawable(const Chart& chart);
+
 // Which screens have a chart.
 bool hasChart(int screen);
-// The chart of a screen's fields, with its title; a note alone when the screen has no chart, or
-// when the numbers overflow on the way.
+// The chart of a screen's fields, with its title; a note alone when the screen has no chart, when
+// the numbers overflow on the way, or when they cannot be drawn.
 Chart chartOf(int screen, const Fields& fields);
 
 } // namespace fincalc

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -13,6 +14,8 @@
 #include <system_error>
 
 #include <fcntl.h> // fsync: a renamed file must be on disk before it replaces the earlier one
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fincalc {
@@ -73,43 +76,129 @@ void appendCell(std::string& out, std::string_view cell) {
 
 std::string systemReason(const std::error_code& code) { return code.message(); }
 
-std::optional<std::string> syncToDisk(const std::filesystem::path& path) {
+FileError systemError(FileError::Kind kind, int code) { return {kind, std::strerror(code), code}; }
+
+std::optional<WriteFailure> syncToDisk(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return std::strerror(errno);
+        return WriteFailure(std::strerror(errno), errno);
     const bool synced = ::fsync(fd) == 0;
     const int reason = errno;
     ::close(fd);
-    return synced ? std::nullopt : std::optional<std::string>(std::strerror(reason));
+    return synced ? std::nullopt : std::optional<WriteFailure>(WriteFailure(std::strerror(reason), reason));
+}
+
+// Temporary files are named after a hash of the target's name rather than the name itself, so that
+// a name as long as the system allows still has room for its temporary: ".<hash>~<process>~<random>".
+std::string temporaryPrefix(const std::filesystem::path& path) {
+    std::uint64_t hash = 14695981039346656037u; // FNV-1a
+    const std::string name = path.filename().native();
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211u;
+    }
+    char prefix[20];
+    std::snprintf(prefix, sizeof prefix, ".%016llx~", static_cast<unsigned long long>(hash));
+    return prefix;
+}
+
+// Removes the temporaries of earlier saves of the same target whose process has ended (killed
+// during its save): a running process, another instance saving the same file, keeps its own.
+void removeStaleTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = temporaryPrefix(path);
+    std::error_code code;
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    for (std::filesystem::directory_iterator it(folder, code), end; !code && it != end; it.increment(code)) {
+        const std::string name = it->path().filename().native();
+        if (!name.starts_with(prefix))
+            continue;
+        long process = 0;
+        const char* digits = name.c_str() + prefix.size();
+        const auto [rest, ec] = std::from_chars(digits, name.c_str() + name.size(), process);
+        if (ec != std::errc() || *rest != '~' || process <= 0 || process == ::getpid())
+            continue;
+        if (::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
 }
 
 // A new empty file beside path, made for this save alone.
-std::optional<std::filesystem::path> createTemporary(const std::filesystem::path& path, std::string& reason) {
+std::variant<std::filesystem::path, FileError> createTemporary(const std::filesystem::path& path) {
     std::random_device random;
+    const std::string prefix = temporaryPrefix(path) + std::to_string(::getpid()) + "~";
+    int reason = 0;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        std::filesystem::path temporary = path;
-        temporary += ".tmp-" + std::to_string(random());
-        if (std::FILE* f = std::fopen(temporary.c_str(), "wbx")) { // "x": only if it did not exist
-            std::fclose(f);
+        std::filesystem::path temporary = path.parent_path() / (prefix + std::to_string(random()));
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
             return temporary;
         }
-        reason = std::strerror(errno);
-        if (errno != EEXIST)
+        reason = errno;
+        if (reason != EEXIST)
             break;
+    }
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    return FileError{FileError::Kind::CannotCreate, folder.string(), reason};
+}
+
+std::optional<WriteFailure> writeBytes(const std::filesystem::path& path, std::string_view bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return WriteFailure(std::strerror(errno), errno);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+    const int reason = errno;
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) {
+        const int code = written ? errno : reason;
+        return WriteFailure(std::strerror(code), code);
     }
     return std::nullopt;
 }
 
-std::optional<std::string> writeBytes(const std::filesystem::path& path, std::string_view bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return std::strerror(errno);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
-    const int reason = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed)
-        return std::strerror(written ? errno : reason);
-    return std::nullopt;
+// Gives a replacement the earlier file's owner and group, or its group alone, as far as the process
+// may: only the superuser may give a file away.
+bool keepOwner(const std::filesystem::path& replacement, const struct stat& earlier) {
+    return ::chown(replacement.c_str(), earlier.st_uid, earlier.st_gid) == 0 ||
+           ::chown(replacement.c_str(), static_cast<uid_t>(-1), earlier.st_gid) == 0;
+}
+
+// What a save replaces: the file a chain of links ends at, whether or not it exists yet.
+std::variant<std::filesystem::path, FileError> followLinks(std::filesystem::path path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code code;
+        const auto status = std::filesystem::symlink_status(path, code);
+        if (code && code != std::errc::no_such_file_or_directory)
+            return FileError{FileError::Kind::CannotWrite, systemReason(code), code.value()};
+        if (!std::filesystem::is_symlink(status))
+            return path;
+        const std::filesystem::path next = std::filesystem::read_symlink(path, code);
+        if (code)
+            return FileError{FileError::Kind::CannotWrite, systemReason(code), code.value()};
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return systemError(FileError::Kind::CannotWrite, ELOOP);
+}
+
+// A target that exists must be a regular file this user may write: a save never replaces a folder,
+// a device or a pipe with a plain file, nor a file its owner made read-only.
+std::optional<FileError> checkTarget(const std::filesystem::path& path, struct stat& earlier, bool& exists) {
+    exists = ::stat(path.c_str(), &earlier) == 0;
+    if (!exists)
+        return errno == ENOENT ? std::nullopt
+                               : std::optional(systemError(FileError::Kind::CannotWrite, errno));
+    if (S_ISREG(earlier.st_mode))
+        return (earlier.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0
+                   ? std::optional(FileError{FileError::Kind::ReadOnly})
+                   : std::nullopt;
+    const char* what = S_ISDIR(earlier.st_mode)                               ? "a folder"
+                       : S_ISCHR(earlier.st_mode) || S_ISBLK(earlier.st_mode) ? "a device"
+                       : S_ISFIFO(earlier.st_mode)                            ? "a pipe"
+                       : S_ISSOCK(earlier.st_mode)                            ? "a socket"
+                                                                              : "not a regular file";
+    return FileError{FileError::Kind::NotAFile, what};
 }
 
 } // namespace
@@ -262,6 +351,12 @@ std::string describe(const FileError& error) {
         return "cannot read the file (" + error.detail + ")";
     case Kind::CannotWrite:
         return "cannot write the file (" + error.detail + ")";
+    case Kind::CannotCreate:
+        return "cannot create a file in the folder " + error.detail + " (" + std::strerror(error.code) + ")";
+    case Kind::NotAFile:
+        return "not a regular file but " + error.detail + "; only files are replaced";
+    case Kind::ReadOnly:
+        return "the file is read-only";
     case Kind::TooLarge:
         return "file too large (" + error.detail + " bytes, at most " + std::to_string(kMaxScreenFileBytes) +
                ")";
@@ -454,36 +549,36 @@ std::optional<FileError> checkFits(const ScreenFile& file, const ScreenDesign& d
 }
 
 std::optional<FileError> replaceFile(const std::filesystem::path& requested, const FileWriter& write) {
-    // Saving over a link replaces what it points to, not the link.
-    std::error_code code;
-    const bool link = std::filesystem::is_symlink(std::filesystem::symlink_status(requested, code));
-    const std::filesystem::path path = link ? std::filesystem::weakly_canonical(requested, code) : requested;
-    if (code && code != std::errc::no_such_file_or_directory)
-        return FileError{FileError::Kind::CannotWrite, systemReason(code)};
-    if (std::filesystem::is_directory(path, code))
-        return FileError{FileError::Kind::CannotWrite,
-                         systemReason(std::make_error_code(std::errc::is_a_directory))};
+    auto followed = followLinks(requested);
+    if (auto* error = std::get_if<FileError>(&followed))
+        return *error;
+    const std::filesystem::path& path = std::get<std::filesystem::path>(followed);
+    struct stat earlier {};
+    bool exists = false;
+    if (auto refused = checkTarget(path, earlier, exists))
+        return refused;
 
-    std::string reason;
-    const auto temporary = createTemporary(path, reason);
-    if (!temporary)
-        return FileError{FileError::Kind::CannotWrite, reason};
-    const auto fail = [&](std::string why) {
+    removeStaleTemporaries(path);
+    auto created = createTemporary(path);
+    if (auto* error = std::get_if<FileError>(&created))
+        return *error;
+    const std::filesystem::path& temporary = std::get<std::filesystem::path>(created);
+    const auto fail = [&](const WriteFailure& why) {
         std::error_code ignored;
-        std::filesystem::remove(*temporary, ignored);
-        return FileError{FileError::Kind::CannotWrite, std::move(why)};
+        std::filesystem::remove(temporary, ignored);
+        return FileError{FileError::Kind::CannotWrite, why.reason, why.code};
     };
-    if (auto failed = write(*temporary))
+    if (auto failed = write(temporary))
         return fail(*failed);
-    // The earlier file's permissions carry over to its replacement.
-    const auto earlier = std::filesystem::status(path, code);
-    if (!code && std::filesystem::exists(earlier))
-        std::filesystem::permissions(*temporary, earlier.permissions(), code);
-    if (auto failed = syncToDisk(*temporary))
+    if (exists) {
+        // The earlier file's permissions, owner and group carry over to its replacement.
+        ::chmod(temporary.c_str(), earlier.st_mode & 07777);
+        keepOwner(temporary, earlier);
+    }
+    if (auto failed = syncToDisk(temporary))
         return fail(*failed);
-    std::filesystem::rename(*temporary, path, code);
-    if (code)
-        return fail(systemReason(code));
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        return fail(WriteFailure(std::strerror(errno), errno));
     return std::nullopt;
 }
 
@@ -492,13 +587,71 @@ std::optional<FileError> writeFileBytes(const std::filesystem::path& path, std::
                        [&](const std::filesystem::path& temporary) { return writeBytes(temporary, bytes); });
 }
 
+namespace {
+
+constexpr std::string_view kFileLimit = "文件最多1 MiB";
+
+// How many of a screen's output lines, the earliest first, its file keeps: all of them, or as many
+// as leave room for the note that says what was left out.
+std::size_t keptLines(const Screen& screen, const ScreenFile& entries) {
+    const std::size_t total = screen.lines.size();
+    std::size_t size = writeScreenFile(entries).size();
+    std::string row;
+    const auto rowSize = [&](std::string_view line) {
+        row.clear();
+        appendRecord(row, {std::string(kOutputRow), "", guard(line)});
+        return row.size();
+    };
+    std::size_t all = size;
+    for (const std::string& line : screen.lines)
+        all += rowSize(line);
+    if (all <= kMaxScreenFileBytes)
+        return total;
+    // The note's counts of kept and left-out lines take at most one count of the total's digits more
+    // than this one's.
+    size += rowSize(linesLeftOutNote(total, total, kFileLimit)) + std::to_string(total).size();
+    std::size_t kept = 0;
+    while (kept < total && size + rowSize(screen.lines[kept]) <= kMaxScreenFileBytes)
+        size += rowSize(screen.lines[kept++]);
+    return kept;
+}
+
+ScreenFile entriesOnly(const Screen& screen) {
+    ScreenFile file = snapshot(screen);
+    file.lines.clear();
+    return file;
+}
+
+} // namespace
+
+std::string linesLeftOutNote(std::size_t kept, std::size_t total, std::string_view limit) {
+    return "输出区的" + std::to_string(total) + "行只保留了前" + std::to_string(kept) + "行，其后的" +
+           std::to_string(total - kept) + "行没有保留（" + std::string(limit) + "）。";
+}
+
+std::string fileLinesNote(const Screen& screen) {
+    const std::size_t kept = keptLines(screen, entriesOnly(screen));
+    return kept < screen.lines.size() ? linesLeftOutNote(kept, screen.lines.size(), kFileLimit) : "";
+}
+
+std::string workbookLinesNote(const Screen& screen) {
+    return screen.lines.size() > kMaxWorkbookLines
+               ? linesLeftOutNote(kMaxWorkbookLines, screen.lines.size(), "工作表最多保留1000000行输出")
+               : "";
+}
+
 std::optional<FileError> saveScreen(const Screen& screen, const std::filesystem::path& path) {
     if (!keepsEntries(screen.design))
         return FileError{FileError::Kind::NoEntries};
     if (auto error = checkText(screen))
         return error;
-    const std::string bytes = writeScreenFile(snapshot(screen));
-    if (bytes.size() > kMaxScreenFileBytes)
+    ScreenFile file = entriesOnly(screen);
+    const std::size_t kept = keptLines(screen, file);
+    file.lines.assign(screen.lines.begin(), screen.lines.begin() + static_cast<std::ptrdiff_t>(kept));
+    if (kept < screen.lines.size())
+        file.lines.push_back(linesLeftOutNote(kept, screen.lines.size(), kFileLimit));
+    const std::string bytes = writeScreenFile(file);
+    if (bytes.size() > kMaxScreenFileBytes) // the entries alone are too large
         return FileError{FileError::Kind::TooLarge, std::to_string(bytes.size())};
     return writeFileBytes(path, bytes);
 }

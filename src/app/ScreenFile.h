@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct FileError {
     enum class Kind {
         CannotRead,    // detail: the system's reason
         CannotWrite,   // detail: the system's reason
+        CannotCreate,  // no new file in the target's folder; detail: the folder, code: why
+        NotAFile,      // the target is a folder, a device, a pipe or a socket; detail: which
+        ReadOnly,      // the target exists and may not be written
         TooLarge,      // detail: the size in bytes
         NotText,       // not UTF-8 text; detail: which entry, when saving or exporting
         NotScreenFile, // not a file this program wrote
@@ -51,6 +55,7 @@ struct FileError {
     };
     Kind kind;
     std::string detail{};
+    int code = 0; // the system's error number, where the system refused
 };
 
 // What the console driver prints for a refusal, in English.
@@ -146,9 +151,17 @@ std::variant<std::string, FileError> readHeader(RecordReader& reader, std::strin
 std::variant<ScreenFile, FileError> readScreenRecords(RecordReader& reader);
 
 // Replaces the file at path with what `write` puts at the temporary path it is given, beside the
-// target, by one atomic rename: a failure at any point leaves the earlier file as it was.
-// `write` returns the reason it failed, or nothing.
-using FileWriter = std::function<std::optional<std::string>(const std::filesystem::path& temporary)>;
+// target, by one atomic rename: a failure at any point leaves the earlier file as it was. A link is
+// followed to the file it names, existing or not; a target that exists must be a regular file the
+// user may write. The replacement keeps the earlier file's permissions, and its owner and group
+// where the process may set them. Temporary files that a killed save of the same target left behind
+// are removed. `write` returns the reason it failed (with the system's error number, if any).
+struct WriteFailure {
+    WriteFailure(std::string why, int error = 0) : reason(std::move(why)), code(error) {} // NOLINT
+    std::string reason;
+    int code;
+};
+using FileWriter = std::function<std::optional<WriteFailure>(const std::filesystem::path& temporary)>;
 std::optional<FileError> replaceFile(const std::filesystem::path& path, const FileWriter& write);
 
 // Replaces the file at path with these bytes, as replaceFile does.
@@ -156,6 +169,19 @@ std::optional<FileError> writeFileBytes(const std::filesystem::path& path, std::
 // At most `limit` bytes of a regular file; a larger file is refused as TooLarge.
 std::variant<std::string, FileError> readFileBytes(const std::filesystem::path& path,
                                                    std::size_t limit = kMaxScreenFileBytes);
+
+// The line that ends the output lines of a file that could not keep them all: how many of `total`
+// it keeps, the earliest first, and why (`limit`).
+std::string linesLeftOutNote(std::size_t kept, std::size_t total, std::string_view limit);
+// The note a saved file ends with when it leaves out output lines, the latest ones, to stay within
+// kMaxScreenFileBytes; empty when it keeps them all.
+std::string fileLinesNote(const Screen& screen);
+
+// The most output lines an exported workbook keeps, the earliest first: a worksheet holds 1,048,576
+// rows, and the screen's own rows and the note go above and below them.
+constexpr std::size_t kMaxWorkbookLines = 1'000'000;
+// The note an exported workbook ends with when it leaves out output lines; empty when it keeps all.
+std::string workbookLinesNote(const Screen& screen);
 
 // Saves a created screen's entries to a file; opens a file into a shown screen, changing
 // nothing unless the whole file was read and fits the screen.

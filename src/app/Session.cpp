@@ -52,7 +52,7 @@ void Ctx::printHeader(std::vector<std::string> columns) {
 void Ctx::beginTable(std::vector<std::string> columns) { pendingColumns_ = std::move(columns); }
 
 void Ctx::write(std::string_view field, const Value& value) {
-    setText(field, value.empty() ? std::string() : FormatNumber(value.num().toDouble()));
+    setText(field, value.empty() ? std::string() : FormatNumber(shown(value.num().toDouble())));
 }
 
 void Ctx::setText(std::string_view field, std::string text) {

@@ -112,7 +112,7 @@ private:
     }
     static void append(PrintedLine& line, const char* s) { line.text += s; }
     static void append(PrintedLine& line, std::string_view s) { line.text += s; }
-    static void append(PrintedLine& line, double x) { addNumber(line, FormatNumber(x), NumberKind::Plain); }
+    static void append(PrintedLine& line, double x) { addNumber(line, FormatNumber(shown(x)), NumberKind::Plain); }
     static void append(PrintedLine& line, Num x) { append(line, x.toDouble()); }
     static void append(PrintedLine& line, const Value& v) {
         if (!v.empty())

@@ -40,6 +40,8 @@ Chart chartOf(int screen, const Fields& fields) {
     } catch (const ArithmeticFault&) {
         chart = noteOnly("数值超出计算范围，无法作图。");
     }
+    if (!drawable(chart))
+        chart = noteOnly("数值超出可以作图的范围。");
     chart.title = entry->title;
     return chart;
 }

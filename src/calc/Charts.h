@@ -16,7 +16,7 @@ Chart loanChart(const Fields& fields);       // Form165
 
 // "name=value" in the program's number format.
 inline std::string named(const std::string& name, Num value) {
-    return name + "=" + FormatNumber(value.toDouble());
+    return name + "=" + FormatNumber(shown(value.toDouble()));
 }
 
 } // namespace fincalc

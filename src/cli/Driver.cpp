@@ -26,6 +26,14 @@ Target parseTarget(std::string_view text) {
     return {screenNumber(text.substr(0, dot)), text.substr(dot + 1)};
 }
 
+// A name as an error shows it: quoted when it is empty, or blanks at its ends would not be seen.
+std::string visible(std::string_view name) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    if (!name.empty() && !blank(name.front()) && !blank(name.back()))
+        return std::string(name);
+    return '"' + std::string(name) + '"';
+}
+
 } // namespace
 
 std::string escapeField(std::string_view text) {
@@ -38,6 +46,10 @@ std::string escapeField(std::string_view text) {
             out += "\\t";
         else if (c == '\n')
             out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\0')
+            out += "\\0";
         else
             out += c;
     }
@@ -161,7 +173,7 @@ bool Driver::command(std::string_view line) {
 // Carries out one command, reporting an error when it cannot; false for an unknown verb.
 bool Driver::runCommand(std::string_view verb, std::string_view rest) {
     const auto fail = [&](std::string_view why) {
-        error(std::string(why) + ": " + std::string(rest));
+        error(std::string(why) + ": " + visible(rest));
         return true;
     };
 
@@ -195,15 +207,18 @@ bool Driver::runCommand(std::string_view verb, std::string_view rest) {
     }
     if (verb == "type" || verb == "click" || verb == "read") {
         const auto space = rest.find(' ');
-        const Target target = parseTarget(rest.substr(0, space));
+        const std::string_view name = rest.substr(0, space);
+        const Target target = parseTarget(name);
         if (verb != "type" && space != std::string_view::npos)
             return fail("bad command");
+        if (name.find('.') == std::string_view::npos)
+            return fail("no control named (write FormN.NAME)");
         if (!session_.exists(target.screen))
             return fail("unknown screen");
         const Screen* s = session_.screen(target.screen);
         const Control* control = s ? s->design.find(target.control) : nullptr;
         if (s && !control)
-            return fail("unknown control");
+            return fail("no control " + visible(target.control) + " on " + screenName(target.screen));
         if (!s || (verb != "read" && !s->visible))
             return fail("screen not shown");
         if (verb != "click" && control->kind != ControlKind::Field)
@@ -268,6 +283,11 @@ bool Driver::runCommand(std::string_view verb, std::string_view rest) {
                                                 : writePdf(*s, reportOf(*s), path);
         if (refused)
             return fail(describe(*refused));
+        const std::string note = verb == "save"     ? fileLinesNote(*s)
+                                 : verb == "export" ? workbookLinesNote(*s)
+                                                    : "";
+        if (!note.empty())
+            out_ << "message\t" << escapeField(note) << '\n';
         return true;
     }
     return false;

@@ -33,6 +33,7 @@ public:
     bool command(std::string_view line);
 
     void onEvent(const Event& event) override;
+    const Session& session() const { return session_; }
 
 private:
     void error(std::string_view message);
@@ -51,7 +52,8 @@ private:
     bool cannotWrite_ = false; // said once until a write succeeds again
 };
 
-// Writes a backslash as "\\", a TAB as "\t" and a line break as "\n".
+// Writes a backslash as "\\", a TAB as "\t", a line break as "\n", a carriage return as "\r" and
+// a NUL as "\0".
 std::string escapeField(std::string_view text);
 
 } // namespace fincalc

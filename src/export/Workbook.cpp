@@ -4,7 +4,14 @@
 
 #include <xlsxwriter.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
@@ -67,6 +74,30 @@ std::string kindFormat(NumberKind kind) {
     return {};
 }
 
+// A text as a cell holds it. A spreadsheet reads "_xHHHH_" in a cell as the character HHHH, so such a
+// text in a field is written with its underscore escaped; and the two non-characters U+FFFE and
+// U+FFFF, which XML does not allow, are written in that form. The library escapes control characters.
+std::string cellText(std::string_view text) {
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    std::string cell;
+    cell.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const std::string_view rest = text.substr(pos);
+        if (rest.size() >= 7 && rest.starts_with("_x") &&
+            std::all_of(rest.begin() + 2, rest.begin() + 6, isHex) && rest[6] == '_') {
+            cell += "_x005F_";
+            continue;
+        }
+        if (rest.starts_with("\xEF\xBF\xBE") || rest.starts_with("\xEF\xBF\xBF")) {
+            cell += rest[2] == '\xBE' ? "_xFFFE_" : "_xFFFF_";
+            pos += 2;
+            continue;
+        }
+        cell += text[pos];
+    }
+    return cell;
+}
+
 class Sheet {
 public:
     explicit Sheet(lxw_workbook* book, const std::string& name)
@@ -87,7 +118,7 @@ public:
             if (const auto number = ReadWholeNumber(text))
                 check(worksheet_write_number(sheet_, row, col, *number, numberFormat(typedFormat(text))));
             else if (!text.empty())
-                check(worksheet_write_string(sheet_, row, col, text.c_str(), nullptr));
+                check(worksheet_write_string(sheet_, row, col, cellText(text).c_str(), nullptr));
             widen(c.col, text);
             return;
         }
@@ -119,7 +150,7 @@ public:
             if (const auto number = cell.number ? ReadWholeNumber(cell.text) : std::nullopt) {
                 check(worksheet_write_number(sheet_, r, c, *number, numberFormat(kindFormat(cell.kind))));
             } else {
-                check(worksheet_write_string(sheet_, r, c, cell.text.c_str(), nullptr));
+                check(worksheet_write_string(sheet_, r, c, cellText(cell.text).c_str(), nullptr));
                 if (k + 1 < cells.size()) // a label that runs on into the next cell would hide under it
                     widen(static_cast<int>(k), cell.text);
             }
@@ -175,11 +206,51 @@ private:
     lxw_error failure_ = LXW_NO_ERROR;
 };
 
-std::optional<std::string> writeWorkbook(const Screen& screen, const std::filesystem::path& path) {
+// What the library's failure means for the user: the system's reason when it had one.
+WriteFailure failureOf(lxw_error error, int code) {
+    switch (error) {
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+        return WriteFailure("a text is longer than the 32767 characters a cell holds");
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return WriteFailure(std::strerror(ENOMEM), ENOMEM);
+    default:
+        return code != 0 ? WriteFailure(std::strerror(code), code) : WriteFailure(lxw_strerror(error));
+    }
+}
+
+// The library reports its failures on standard error as well as in its results; only the results
+// reach the user, as a message that says what went wrong.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int discard = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (discard >= 0) {
+            ::dup2(discard, STDERR_FILENO);
+            ::close(discard);
+        }
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
+std::optional<WriteFailure> writeWorkbook(const Screen& screen, const std::filesystem::path& path) {
+    const QuietStandardError quiet;
     const ScreenDesign& design = screen.design;
+    errno = 0;
     lxw_workbook* book = workbook_new(path.c_str());
     if (!book)
-        return "cannot start a workbook";
+        return failureOf(LXW_ERROR_CREATING_TMPFILE, errno);
     Sheet sheet(book, screenName(design.number()));
 
     const GridExtent grid = gridExtent(design);
@@ -191,7 +262,10 @@ std::optional<std::string> writeWorkbook(const Screen& screen, const std::filesy
     }
     int row = grid.rows + 1; // a blank row between the screen and its output
     bool frozen = false;
+    std::size_t written = 0; // output lines, of at most kMaxWorkbookLines
     for (const OutputPart& part : outputParts(screen.lines)) {
+        if (written >= kMaxWorkbookLines)
+            break;
         if (part.isTable()) {
             if (!frozen && part.last - part.first > kLongTable) { // its header stays in view
                 sheet.freezeAbove(row + 1);
@@ -199,15 +273,21 @@ std::optional<std::string> writeWorkbook(const Screen& screen, const std::filesy
             }
             sheet.header(row++, part.columns);
         }
-        for (std::size_t k = part.first; k < part.last; ++k)
+        for (std::size_t k = part.first; k < part.last && written < kMaxWorkbookLines; ++k, ++written)
             sheet.cells(row++, cellsOf(screen.lines[k]));
     }
+    if (written < screen.lines.size())
+        sheet.cells(row, {Cell{workbookLinesNote(screen)}});
     sheet.setWidths();
 
     const lxw_error failed = sheet.failure();
+    errno = 0;
     const lxw_error closed = workbook_close(book); // frees the workbook in any case
-    if (failed != LXW_NO_ERROR || closed != LXW_NO_ERROR)
-        return std::string(lxw_strerror(failed != LXW_NO_ERROR ? failed : closed));
+    const int code = errno;
+    if (failed != LXW_NO_ERROR)
+        return failureOf(failed, 0);
+    if (closed != LXW_NO_ERROR)
+        return failureOf(closed, code);
     return std::nullopt;
 }
 

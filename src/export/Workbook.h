@@ -9,7 +9,8 @@
 
 namespace fincalc {
 
-// Writes through a temporary file and an atomic rename, as a save does.
+// Writes through a temporary file and an atomic rename, as a save does. Output lines beyond
+// kMaxWorkbookLines are left out, and the last row says so (workbookLinesNote).
 std::optional<FileError> exportWorkbook(const Screen& screen, const std::filesystem::path& path);
 
 } // namespace fincalc

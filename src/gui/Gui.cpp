@@ -74,6 +74,27 @@ QFont makeHeadingFont() {
     return font;
 }
 
+// The handler that was in place before the program's own, which passes everything else on.
+QtMessageHandler passOn = nullptr;
+
+// Warnings that tell a user nothing: the offscreen platform (for checks without a display) cannot
+// size or raise windows and says so at every show; a settings value of a type the program does not
+// know, from a hand-edited file, is ignored and then forgotten.
+bool harmless(QtMsgType type, const QString& message) {
+    if (type != QtWarningMsg)
+        return false;
+    if (message.startsWith(QLatin1String("QVariant::load: unknown user type")))
+        return true;
+    return QGuiApplication::platformName() == QLatin1String("offscreen") &&
+           (message.contains(QLatin1String("does not support propagateSizeHints()")) ||
+            message.contains(QLatin1String("does not support raise()")));
+}
+
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!harmless(type, message))
+        passOn(type, context, message);
+}
+
 } // namespace
 
 // ---- one screen
@@ -403,6 +424,8 @@ void Gui::showMessageBox(const QString& text, bool fault) {
 }
 
 void setUpApplication() {
+    if (!passOn)
+        passOn = qInstallMessageHandler(quietMessages);
     QApplication::setApplicationName(QStringLiteral("fincalc"));
     QApplication::setQuitOnLastWindowClosed(false);
     const QString sans = firstInstalled({"Noto Sans CJK SC", "Source Han Sans SC", "Microsoft YaHei",

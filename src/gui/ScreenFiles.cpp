@@ -27,6 +27,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -37,6 +39,54 @@ namespace {
 std::filesystem::path nativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString formName(int screen) { return QStringLiteral("Form%1").arg(screen); }
+
+// The system's reason in the user's words, for the reasons a user meets; else as the system says it.
+QString systemReason(const FileError& error) {
+    if (error.code == 0)
+        return QString::fromStdString(error.detail);
+    switch (error.code) {
+    case ENOSPC:
+        return QStringLiteral("磁盘空间不足");
+    case EDQUOT:
+        return QStringLiteral("超出了磁盘配额");
+    case EFBIG:
+        return QStringLiteral("文件超出了允许的大小");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("没有权限");
+    case EROFS:
+        return QStringLiteral("所在的磁盘是只读的");
+    case ENOENT:
+        return QStringLiteral("文件或文件夹不存在");
+    case ENOTDIR:
+        return QStringLiteral("路径中有一段不是文件夹");
+    case EISDIR:
+        return QStringLiteral("这是一个文件夹");
+    case ENAMETOOLONG:
+        return QStringLiteral("文件名太长");
+    case ELOOP:
+        return QStringLiteral("符号链接太多或者循环");
+    case EIO:
+        return QStringLiteral("读写设备出错");
+    case ENOMEM:
+        return QStringLiteral("内存不足");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error.code));
+    }
+}
+
+// What a save would have replaced, when it is not a file.
+QString notAFile(const std::string& what) {
+    if (what == "a folder")
+        return QStringLiteral("文件夹");
+    if (what == "a device")
+        return QStringLiteral("设备");
+    if (what == "a pipe")
+        return QStringLiteral("管道");
+    if (what == "a socket")
+        return QStringLiteral("套接字");
+    return QStringLiteral("特殊文件");
+}
 
 // The last files saved or opened, newest first: "FormN", a TAB, the path.
 constexpr int kRecentFiles = 10;
@@ -56,17 +106,31 @@ void setRecentFiles(QStringList files) {
 
 } // namespace
 
-QString refusalText(const FileError& error, const QString& path, int screen) {
+QString refusalText(const FileError& error, const QString& path, int screen, bool reading) {
     using Kind = FileError::Kind;
     const QString file = QDir::toNativeSeparators(path);
     const QString detail = QString::fromStdString(error.detail);
     switch (error.kind) {
     case Kind::CannotRead:
-        return QStringLiteral("无法读取文件“%1”：%2。").arg(file, detail);
+        return QStringLiteral("无法读取文件“%1”：%2。").arg(file, systemReason(error));
     case Kind::CannotWrite:
-        return QStringLiteral("无法写入文件“%1”：%2。").arg(file, detail);
+        return QStringLiteral("无法写入文件“%1”：%2。").arg(file, systemReason(error));
+    case Kind::CannotCreate:
+        return QStringLiteral("无法在文件夹“%1”中新建文件：%2。")
+            .arg(QDir::toNativeSeparators(detail), systemReason(error));
+    case Kind::NotAFile:
+        return QStringLiteral("“%1”不是普通文件，而是%2，不能用保存的文件替换它。")
+            .arg(file, notAFile(error.detail));
+    case Kind::ReadOnly:
+        return QStringLiteral("文件“%1”是只读的，没有覆盖它。").arg(file);
     case Kind::TooLarge:
-        return QStringLiteral("“%1”太大：%2 字节，最多 %3 字节。").arg(file, detail).arg(kMaxScreenFileBytes);
+        return reading
+                   ? QStringLiteral("“%1”太大：%2 字节，最多 %3 字节。")
+                         .arg(file, detail)
+                         .arg(kMaxScreenFileBytes)
+                   : QStringLiteral("输入框中的文字太多：保存后有 %2 字节，文件最多 %3 字节，没有写入“%1”。")
+                         .arg(file, detail)
+                         .arg(kMaxScreenFileBytes);
     case Kind::NotText:
         return error.detail.empty()
                    ? QStringLiteral("文件“%1”不是文本文件。").arg(file)
@@ -201,9 +265,11 @@ void ScreenFiles::exportWorkbook(ScreenWidget& window) {
         gui_.showMessageBox(problem, false);
         return;
     }
+    const Screen& screen = *gui_.session().screen(number);
     std::optional<FileError> error;
-    exportTo(*gui_.session().screen(number), nativePath(path), error);
-    report(error, path, number, false);
+    exportTo(screen, nativePath(path), error);
+    if (report(error, path, number, false))
+        tellLeftOut(workbookLinesNote(screen));
 }
 
 void ScreenFiles::showPrecision(ScreenWidget& window) {
@@ -246,7 +312,16 @@ void ScreenFiles::exportPdf(ScreenWidget& window) {
 }
 
 bool ScreenFiles::saveTo(int screen, const QString& path) {
-    return report(saveScreen(*gui_.session().screen(screen), nativePath(path)), path, screen, false);
+    const Screen& saved = *gui_.session().screen(screen);
+    if (!report(saveScreen(saved, nativePath(path)), path, screen, false))
+        return false;
+    tellLeftOut(fileLinesNote(saved));
+    return true;
+}
+
+void ScreenFiles::tellLeftOut(const std::string& note) {
+    if (!note.empty())
+        gui_.showMessageBox(QStringLiteral("已保存。") + QString::fromStdString(note), false);
 }
 
 void ScreenFiles::listRecent(QMenu& menu) {
@@ -325,7 +400,7 @@ bool ScreenFiles::report(const std::optional<FileError>& error, const QString& p
                          bool reading) {
     if (!error)
         return true;
-    gui_.showMessageBox(refusalText(*error, path, screen) +
+    gui_.showMessageBox(refusalText(*error, path, screen, reading) +
                             (reading ? QStringLiteral("\n窗口中的内容没有改变。")
                                      : QStringLiteral("\n原有的文件（如果有）保持不变。")),
                         true);

@@ -16,6 +16,7 @@ class QMenu;
 
 #include <map>
 #include <optional>
+#include <string>
 
 namespace fincalc::gui {
 
@@ -23,7 +24,7 @@ class Gui;
 class ScreenWidget;
 
 // Why a file was refused, for a message box; `screen` is the one it was to open into or came from.
-QString refusalText(const FileError& error, const QString& path, int screen);
+QString refusalText(const FileError& error, const QString& path, int screen, bool reading = true);
 
 class ScreenFiles : public QObject {
 public:
@@ -64,6 +65,8 @@ private:
     // the user goes back to them or the save did not happen.
     bool mayReplace(ScreenWidget& window);
     QString suggestion(int screen, const QString& suffix) const;
+    // Says which output lines a file left out, when it did.
+    void tellLeftOut(const std::string& note);
     // Shows why a file was refused; true when nothing was.
     bool report(const std::optional<FileError>& error, const QString& path, int screen, bool reading);
 

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -157,7 +158,7 @@ void WindowKeeper::place(QWidget& window, const QWidget* opener) {
         frameOfShownWindow(opener && opener->isVisible() ? opener : nullptr);
     const QMargins frame = known.value_or(usualFrame());
     RefitWhenFramed::watch(window);
-    const bool kept = settings_.value(key(window)).toRect().isValid();
+    const bool kept = keptPlace(window).isValid();
     const QRect area = placeFirst(window, opener, frame);
     if (!known && !kept) // a new place is its frame's corner, whatever size the frame turns out to have
         window.move(window.geometry().topLeft() - QPoint(frame.left(), frame.top()));
@@ -173,10 +174,19 @@ void WindowKeeper::place(QWidget& window, const QWidget* opener) {
     }
 }
 
+QRect WindowKeeper::keptPlace(const QWidget& window) {
+    const QVariant kept = settings_.value(key(window));
+    if (kept.typeId() == QMetaType::QRect)
+        return kept.toRect();
+    if (settings_.contains(key(window)))
+        settings_.remove(key(window)); // not a place this program kept: a hand-edited file
+    return {};
+}
+
 QRect WindowKeeper::placeFirst(QWidget& window, const QWidget* opener, const QMargins& frame) {
     // A kept place stands exactly as it was left; one that no screen shows any more (a monitor
     // unplugged, a smaller display) comes back onto the screen that holds most of it, or the first.
-    if (const QRect saved = settings_.value(key(window)).toRect(); saved.isValid()) {
+    if (const QRect saved = keptPlace(window); saved.isValid()) {
         const QScreen* onto = screenHolding(saved + frame);
         const QRect area = onto ? onto->availableGeometry() : availableNear(opener);
         window.setGeometry(saved);

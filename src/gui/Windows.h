@@ -30,6 +30,9 @@ public:
 private:
     // The kept place or the one beside the opener, fitted; returns the available area it is in.
     QRect placeFirst(QWidget& window, const QWidget* opener, const QMargins& frame);
+    // The window's kept place; invalid when none is kept, or the settings hold something else there
+    // (then it is forgotten).
+    QRect keptPlace(const QWidget& window);
 
     QSettings settings_;
 };

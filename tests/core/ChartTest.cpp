@@ -53,6 +53,7 @@ void expectDrawable(const Chart& c) {
         for (const ChartAxis* axis : {&plot.x, &plot.y}) {
             EXPECT_FALSE(axis->title.empty());
             ASSERT_GE(axis->ticks.size(), 1u); // one bar has one tick
+            EXPECT_LE(axis->ticks.size(), 13u);
             EXPECT_LT(axis->min, axis->max);
         }
         const auto inside = [&](ChartPoint p) {
@@ -368,6 +369,23 @@ TEST(ChartTest, ConsoleChartOfAScreenNotShownOrWithoutAChartIsAnError) {
 
 namespace {
 
+// A note alone, or a picture of finite numbers that fits its axes.
+void expectNoteOrPicture(const Chart& c, const std::string& context) {
+    if (c.plots.empty()) {
+        EXPECT_FALSE(c.note.empty()) << context;
+        return;
+    }
+    EXPECT_TRUE(drawable(c)) << context;
+    for (const ChartPlot& plot : c.plots) {
+        for (const double end : {plot.x.min, plot.x.max, plot.y.min, plot.y.max})
+            ASSERT_TRUE(std::isfinite(end)) << context;
+        for (const ChartSeries& s : plot.series)
+            for (const ChartPoint& p : s.points)
+                ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << context << " " << s.name;
+    }
+    expectDrawable(c);
+}
+
 // Any texts in the fields give a note, or a picture of finite numbers that fits its axes.
 TEST(ChartTest, AnyFieldsGiveANoteOrAPictureOfFiniteNumbers) {
     const char* texts[] = {"",    "0",     "1",      "-1",     "0.5", "-0.99", "12",
@@ -378,21 +396,42 @@ TEST(ChartTest, AnyFieldsGiveANoteOrAPictureOfFiniteNumbers) {
             FieldTexts fields;
             for (int k = 1; k <= 65; ++k)
                 fields[fieldName(k)] = texts[random() % std::size(texts)];
-            const Chart c = chart(screen, fields);
-            EXPECT_TRUE(!c.plots.empty() || !c.note.empty()) << "Form" << screen;
-            for (const ChartPlot& plot : c.plots) {
-                for (const double end : {plot.x.min, plot.x.max, plot.y.min, plot.y.max})
-                    ASSERT_TRUE(std::isfinite(end)) << "Form" << screen;
-                for (const ChartSeries& s : plot.series)
-                    for (const ChartPoint& p : s.points)
-                        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y))
-                            << "Form" << screen << " " << s.name;
+            expectNoteOrPicture(chart(screen, fields), "Form" + std::to_string(screen));
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+// Numbers below the normal doubles leave no round step to cut an axis into, and numbers near the
+// largest overflow its range: either way a note, never an endless axis.
+TEST(ChartTest, SubnormalAndHugeNumbersGiveANoteOrAPicture) {
+    const char* extremes[] = {"5e-324", "-5e-324", "1e-323", "5e-323",
+                              "1e-310", "1e308",   "-1e308", "1.7976931348623157e308"};
+    for (const test::ChartExample& example : test::chartExamples())
+        for (const char* extreme : extremes) {
+            const std::string context = "Form" + std::to_string(example.screen) + " at " + extreme;
+            FieldTexts everyField;
+            for (int k = 1; k <= 65; ++k)
+                everyField[fieldName(k)] = extreme;
+            expectNoteOrPicture(chart(example.screen, everyField), context);
+            for (int k = 1; k <= 25; ++k) {
+                FieldTexts oneField = example.fields;
+                oneField[fieldName(k)] = extreme;
+                expectNoteOrPicture(chart(example.screen, oneField), context + " in " + fieldName(k));
             }
             if (HasFailure())
                 return;
-            expectDrawable(c);
         }
+
+    const std::string outOfRange = "数值超出可以作图的范围。";
+    for (const char* x : {"5e-324", "-5e-324", "1e-323", "5e-323"}) {
+        FieldTexts twelveX;
+        for (int k = 1; k <= 12; ++k)
+            twelveX[fieldName(k)] = x;
+        EXPECT_EQ(chart(125, twelveX).note, outOfRange) << x;
     }
+    EXPECT_EQ(chart(128, {{"Text1", "2"}, {"Text2", "-388"}, {"Text4", "1e-323"}}).note, outOfRange);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Every screen under random input: each button pressed many times with random field texts never
 // crashes, never shows an infinite or not-a-number result, reports each fault as a fault event
-// that ends the press, and leaves the session able to compute.
+// that ends the press, and leaves the session able to compute. The chart of a screen that has one,
+// drawn from the same texts, is a note or a picture of finite numbers of bounded size.
+#include "app/Chart.h"
 #include "app/Session.h"
 #include "home/SearchTable.h"
 
@@ -27,6 +29,9 @@ constexpr std::size_t kPressesPerScreen = 600;
 constexpr std::size_t kMinRounds = 10;
 
 constexpr int kHome = 1;
+// The most points a chart draws (three plots of a 1200-period loan take 7,203), and ticks an axis has.
+constexpr std::size_t kMostChartPoints = 10'000;
+constexpr std::size_t kMostTicks = 13;
 
 struct Recorder : Observer {
     std::vector<Event> events;
@@ -168,6 +173,29 @@ private:
         if (session_.ended())
             fail(where, "ended the program", {}, before);
         check(number, where, before);
+        if (hasChart(number))
+            checkChart(number, before);
+    }
+
+    void checkChart(int number, const std::map<std::string, std::string, std::less<>>& texts) {
+        const std::string where = "chart Form" + std::to_string(number);
+        const Chart chart = chartOf(number, Fields(session_.screen(number)->texts));
+        if (chart.plots.empty()) {
+            if (chart.note.empty())
+                fail(where, "neither a picture nor a note", {}, texts);
+            return;
+        }
+        if (!drawable(chart))
+            fail(where, "not drawable", chart.note, texts);
+        std::size_t points = 0;
+        for (const ChartPlot& plot : chart.plots) {
+            for (const ChartSeries& series : plot.series)
+                points += series.points.size();
+            if (plot.x.ticks.size() > kMostTicks || plot.y.ticks.size() > kMostTicks)
+                fail(where, "too many ticks", plot.title, texts);
+        }
+        if (points > kMostChartPoints)
+            fail(where, "too many points", std::to_string(points), texts);
     }
 
     void check(int number, const std::string& where,

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -14,9 +15,14 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace fincalc;
@@ -291,8 +297,7 @@ TEST(ScreenFile, AnInterruptedSaveLeavesTheEarlierFile) {
     EXPECT_EQ(readAll(path), earlier);
     EXPECT_EQ(dir.files(), std::vector<fs::path>{path});
 
-    // Nor may a save land on a folder, or a file too large to open again be written.
-    EXPECT_EQ(saveScreen(shown.screen(), dir / "")->kind, FileError::Kind::CannotWrite);
+    // Nor may a file too large to open again be written.
     shown.session.type(2, "Text1", std::string(kMaxScreenFileBytes, '7'));
     EXPECT_EQ(saveScreen(shown.screen(), path)->kind, FileError::Kind::TooLarge);
     EXPECT_EQ(readAll(path), earlier);
@@ -347,7 +352,12 @@ TEST(ScreenFile, ConsoleVerbsSaveLoadAndExport) {
         {"open Form3\nload Form3 " + csv,
          "show\tForm3\nerror\tfile of Form2, another screen: Form3 " + csv + "\n"},
         {"export Form2 " + dir.operator/("").string(),
-         "error\tcannot write the file (Is a directory): Form2 " + (dir / "").string() + "\n"},
+         "error\tnot a regular file but a folder; only files are replaced: Form2 " + (dir / "").string() +
+             "\n"},
+        {"save Form2 /proc/version", "error\tthe file is read-only: Form2 /proc/version\n"},
+        {"save Form2 " + (dir / "none" / "a.csv").string(),
+         "error\tcannot create a file in the folder " + (dir / "none").string() +
+             " (No such file or directory): Form2 " + (dir / "none" / "a.csv").string() + "\n"},
     };
     for (const auto& r : refusals)
         EXPECT_EQ(cli.run(r.command + "\n"), r.printed);
@@ -359,4 +369,193 @@ TEST(ScreenFile, ConsoleVerbsSaveLoadAndExport) {
     fenced.command("save Form2 " + csv + ".fenced");
     EXPECT_NE(out.str().find("error\tfiles are not allowed here"), std::string::npos);
     EXPECT_FALSE(fs::exists(csv + ".fenced"));
+}
+
+namespace {
+
+// A FIFO, a socket, a folder, and links to them: what a save must not replace with a plain file.
+struct SpecialTarget {
+    const char* name;
+    const char* what;
+};
+
+void makeSpecialTargets(const TempDir& dir) {
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (dir / "socket").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(sock);
+    fs::create_directory(dir / "folder");
+    fs::create_symlink(dir / "fifo", dir / "link-to-fifo");
+    fs::create_symlink("folder", dir / "link-to-folder");
+}
+
+} // namespace
+
+TEST(ScreenFile, SavingAndExportingReplaceOnlyRegularFiles) {
+    const TempDir dir;
+    makeSpecialTargets(dir);
+    const SpecialTarget targets[] = {
+        {"fifo", "a pipe"},         {"socket", "a socket"},         {"folder", "a folder"},
+        {"link-to-fifo", "a pipe"}, {"link-to-folder", "a folder"},
+    };
+    Shown shown(2);
+    for (const SpecialTarget& t : targets)
+        for (const bool workbook : {false, true}) {
+            const fs::path path = dir / t.name;
+            const auto before = fs::symlink_status(path).type();
+            const auto refused =
+                workbook ? exportWorkbook(shown.screen(), path) : saveScreen(shown.screen(), path);
+            ASSERT_TRUE(refused.has_value()) << t.name;
+            EXPECT_EQ(refused->kind, FileError::Kind::NotAFile) << t.name;
+            EXPECT_EQ(refused->detail, t.what) << t.name;
+            EXPECT_EQ(fs::symlink_status(path).type(), before) << t.name;
+        }
+    EXPECT_EQ(dir.files().size(), std::size(targets)); // no temporary left behind
+}
+
+TEST(ScreenFile, SavingThroughADanglingLinkWritesItsTarget) {
+    const TempDir dir;
+    fs::create_directory(dir / "sub");
+    fs::create_symlink("sub/new.csv", dir / "relative.csv");
+    fs::create_symlink(dir / "absolute-new.csv", dir / "absolute.csv");
+    fs::create_symlink("relative.csv", dir / "chain.csv"); // a link to a dangling link
+    Shown shown(2);
+    shown.session.type(2, "Text1", "0.05");
+    for (const char* link : {"chain.csv", "absolute.csv"}) {
+        ASSERT_EQ(saveScreen(shown.screen(), dir / link), std::nullopt) << link;
+        EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+    }
+    EXPECT_NE(readAll(dir / "sub/new.csv").find("Text1,利率i=,0.05"), std::string::npos);
+    EXPECT_NE(readAll(dir / "absolute-new.csv").find("Text1,利率i=,0.05"), std::string::npos);
+    // A loop of links names no file.
+    fs::create_symlink("loop-b", dir / "loop-a");
+    fs::create_symlink("loop-a", dir / "loop-b");
+    const auto refused = saveScreen(shown.screen(), dir / "loop-a");
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->code, ELOOP);
+}
+
+// A read-only file is refused as an editor refuses it; a writable one keeps its permissions, and
+// its owner and group where the process may keep them (the superuser saving over another user's
+// file must not take it from them).
+TEST(ScreenFile, ReplacingAFileKeepsItsOwnerAndRefusesAReadOnlyOne) {
+    const TempDir dir;
+    Shown shown(2);
+    const fs::path readOnly = dir / "read-only.csv";
+    writeAll(readOnly, "old");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
+    const auto refused = saveScreen(shown.screen(), readOnly);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->kind, FileError::Kind::ReadOnly);
+    EXPECT_EQ(readAll(readOnly), "old");
+
+    const fs::path theirs = dir / "theirs.csv";
+    writeAll(theirs, "old");
+    fs::permissions(theirs, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_write);
+    const bool superuser = ::geteuid() == 0;
+    if (superuser) {
+        ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(theirs.c_str(), &before), 0);
+    ASSERT_EQ(saveScreen(shown.screen(), theirs), std::nullopt);
+    struct stat after {};
+    ASSERT_EQ(::stat(theirs.c_str(), &after), 0);
+    EXPECT_NE(readAll(theirs), "old");
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    if (superuser) {
+        EXPECT_EQ(after.st_uid, 65534u);
+        EXPECT_EQ(after.st_gid, 65534u);
+    }
+}
+
+// A save killed half-way leaves its temporary file; the next save of the same file removes it. The
+// temporary's name leaves room for a file name as long as the system allows.
+TEST(ScreenFile, StaleTemporariesAreRemovedAndLongNamesSave) {
+    const TempDir dir;
+    Shown shown(2);
+    const fs::path path = dir / "target.csv";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        replaceFile(path, [](const fs::path& temporary) -> std::optional<WriteFailure> {
+            writeAll(temporary, "half");
+            ::_exit(0); // killed during the save
+        });
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(dir.files().size(), 1u); // the temporary, and no target yet
+    EXPECT_FALSE(fs::exists(path));
+    ASSERT_EQ(saveScreen(shown.screen(), path), std::nullopt);
+    EXPECT_EQ(dir.files(), std::vector<fs::path>{path});
+
+    const fs::path longest = dir / (std::string(246, 'n') + ".csv"); // 250 bytes
+    EXPECT_EQ(saveScreen(shown.screen(), longest), std::nullopt);
+    EXPECT_EQ(exportWorkbook(shown.screen(), dir / (std::string(245, 'n') + ".xlsx")), std::nullopt);
+}
+
+// Output too long for a file keeps its earliest lines up to the file's limit, and the file and the
+// console say how many were left out; the entries are always saved.
+TEST(ScreenFile, ALongOutputAreaIsSavedUpToTheLimitWithANote) {
+    const TempDir dir;
+    const fs::path path = (dir / "loan.csv");
+    Cli cli;
+    std::string script = "open Form165\ntype Form165.Text1 200000\ntype Form165.Text2 0.05\n"
+                         "type Form165.Text3 100\n";
+    for (int press = 0; press < 19; ++press)
+        script += "click Form165.Command1\n";
+    cli.run(script);
+    const std::string printed = cli.run("save Form165 " + path.string() + "\n");
+    ASSERT_TRUE(printed.starts_with("message\t输出区的")) << printed;
+    EXPECT_NE(printed.find("行没有保留（文件最多1 MiB）。"), std::string::npos) << printed;
+
+    const std::string bytes = readAll(path);
+    EXPECT_LE(bytes.size(), kMaxScreenFileBytes);
+    const auto read = readScreenFile(bytes);
+    ASSERT_TRUE(std::holds_alternative<ScreenFile>(read));
+    const ScreenFile& file = std::get<ScreenFile>(read);
+    EXPECT_EQ("message\t" + file.lines.back() + "\n", printed);
+    EXPECT_EQ(file.fields[0].text, "200000");
+    EXPECT_GT(file.lines.size(), 1000u);
+}
+
+// A worksheet holds 1,048,576 rows: the export keeps the earliest lines and says so in its last row.
+TEST(ScreenFile, AnExportOfMoreLinesThanASheetHoldsEndsWithANote) {
+    const TempDir dir;
+    Screen screen(*declareScreen(2));
+    screen.lines.assign(1'100'000, "1");
+    const std::string note = workbookLinesNote(screen);
+    EXPECT_TRUE(note.starts_with("输出区的1100000行只保留了前")) << note;
+    ASSERT_EQ(exportWorkbook(screen, dir / "long.xlsx"), std::nullopt);
+    screen.lines.resize(1000);
+    EXPECT_EQ(workbookLinesNote(screen), "");
+}
+
+// A failing export says why in the system's words, and the library prints nothing of its own.
+TEST(ScreenFile, AFailedExportSaysWhyAndPrintsNothing) {
+    const TempDir dir;
+    Shown shown(2);
+    shown.session.type(2, "Text1", std::string(30000, '7'));
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{.rlim_cur = 2048, .rlim_max = limit.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto refused = exportWorkbook(shown.screen(), dir / "a.xlsx");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->kind, FileError::Kind::CannotWrite);
+    EXPECT_EQ(refused->code, EFBIG) << describe(*refused);
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(dir.files().empty());
 }

@@ -162,9 +162,13 @@ TEST(ConsoleDriver, BadLinesGiveErrorsAndChangeNothing) {
         {"open Form167", "error\tunknown screen: Form167\n"},
         {"open Form01", "error\tunknown screen: Form01\n"},
         {"open form1", "error\tunknown screen: form1\n"},
-        {"open", "error\tunknown screen: \n"},
-        {"click Form1", "error\tunknown screen: Form1\n"},
-        {"click Form1.Command99", "error\tunknown control: Form1.Command99\n"},
+        {"open", "error\tunknown screen: \"\"\n"},
+        {"open Form2 ", "error\tunknown screen: \"Form2 \"\n"},
+        {"click Form1", "error\tno control named (write FormN.NAME): Form1\n"},
+        {"type Form2 1", "error\tno control named (write FormN.NAME): Form2 1\n"},
+        {"click Form1.Command99", "error\tno control Command99 on Form1: Form1.Command99\n"},
+        {"read Form1.Text1 ", "error\tbad command: \"Form1.Text1 \"\n"},
+        {"click Form1.Command1\t", "error\tno control \"Command1\\t\" on Form1: \"Form1.Command1\\t\"\n"},
         {"click Form80.Command1", "error\tscreen not shown: Form80.Command1\n"},
         {"type Form1.Command1 x", "error\tnot an input field: Form1.Command1 x\n"},
         {"read Form1.Label1", "error\tnot an input field: Form1.Label1\n"},
@@ -180,7 +184,7 @@ TEST(ConsoleDriver, BadLinesGiveErrorsAndChangeNothing) {
 }
 
 TEST(ConsoleDriver, EscapesAndEchoes) {
-    EXPECT_EQ(escapeField("a\\b\tc\nd"), "a\\\\b\\tc\\nd");
+    EXPECT_EQ(escapeField(std::string("a\\b\tc\nd\re\0f", 11)), "a\\\\b\\tc\\nd\\re\\0f");
     std::ostringstream out;
     Driver driver(out, true);
     std::istringstream script(

@@ -139,6 +139,17 @@ INSTANTIATE_TEST_SUITE_P(
              "Command1",
              {"P=A*(P/A,i,n)+F*(P/F,i,n)，i=0.0877127440788834", "i1=0.08", "NPV1=50", "i2=0.09",
               "NPV2=-14.1765770115901", "插值法：i≈i1+(i2-i1)*NPV1/(NPV1-NPV2)=0.0877910044954517"}},
+        // A rate so close to 0 that the number of periods is beyond any number: a fault, never "n=inf".
+        Case{"PeriodsBeyondTheRangeAtATinyNegativeRate",
+             164,
+             {{"Text1", "100"}, {"Text3", "0.1"}, {"Text5", "-5e-324"}},
+             "Command2",
+             {"fault\tForm164\toverflow"}},
+        Case{"PeriodsBeyondTheRangeAtATinyRate",
+             164,
+             {{"Text1", "100"}, {"Text3", "1000"}, {"Text5", "1e-310"}},
+             "Command2",
+             {"fault\tForm164\toverflow"}},
         Case{"NoPeriodsNoRate",
              164,
              {{"Text1", "950"}, {"Text2", "80"}},
@@ -270,6 +281,14 @@ TEST(LoanSchedule, Cases) {
         {"no amount", "", "0.05", "1", "12", "Command1", {"message\t贷款金额须大于0，且不超过1万亿。"}},
         {"negative rate", "1000", "-0.05", "1", "12", "Command1", {"message\t年利率须在0至1000%之间。"}},
         {"absurd rate", "1000", "1e300", "1", "12", "Command2", {"message\t年利率须在0至1000%之间。"}},
+        // A year's rate charged in one period of a trillion years would overflow the cents.
+        {"a period's rate beyond 1000 %",
+         "1e12",
+         "10",
+         "1e12",
+         "1e-12",
+         "Command1",
+         {"message\t每期利率（年利率÷每年还款次数）不能超过1000%。"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(loan(c.amount, c.rate, c.years, c.perYear, c.button), c.printed) << c.name;

@@ -7,6 +7,9 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolBar>
@@ -491,6 +495,27 @@ private slots:
             screen(n)->hide();
         }
         QVERIFY(opened >= 23); // the home screen and the 22 menus at least
+    }
+
+    // Opening windows on the offscreen platform, with a window place in the settings that is no
+    // place (a hand-edited file), prints nothing: the value is ignored and the window placed anew.
+    void standardErrorStaysQuietForOrdinaryUse() {
+        {
+            QFile file(QSettings(QSettings::UserScope, QStringLiteral("fincalc"), QStringLiteral("fincalc"))
+                           .fileName());
+            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[windows]\nForm32=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5\\x42\\x6f\\x67\\x75\\x73)\n");
+        }
+        cleanup();
+        init();
+        test::qtMessages().clear();
+        session->open(32);
+        QVERIFY(screen(32)->isVisible());
+        screen(32)->raise();
+        screen(32)->hide();
+        session->open(32);
+        QVERIFY2(test::qtMessages().isEmpty(), qPrintable(test::qtMessages().join(QLatin1Char('\n'))));
     }
 
     void homeScreenCloseEndsTheProgram() {

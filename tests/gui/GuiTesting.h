@@ -45,14 +45,20 @@ protected:
     }
 };
 
+// Every message Qt gave since the program's set-up, after the program's own handler: what a user
+// would see on standard error.
+inline QStringList& qtMessages() {
+    static QStringList messages;
+    return messages;
+}
+
 // For a test's initTestCase: the program's set-up, with window places kept in a folder of the
 // test's own (deleted at its end) rather than the user's configuration.
 inline void setUpTestApplication(const QTemporaryDir& settings) {
-    // The offscreen platform cannot raise windows and says so at every show.
     static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (!message.startsWith(QStringLiteral("This plugin does not support")))
-            standard(type, context, message);
+        qtMessages() << message;
+        standard(type, context, message);
     });
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

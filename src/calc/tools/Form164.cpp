@@ -45,7 +45,7 @@ ScreenDesign declareForm164() {
                         if (given(F - perpetuity != 0, "终值F不能等于A/i", periods)) {
                             const Num ratio = (P - perpetuity) / (F - perpetuity);
                             if (given(ratio > 0, "P-A/i与F-A/i须同号", periods))
-                                periods = Num(-std::log(ratio.value()) / std::log1p(i.value()));
+                                periods = -log(ratio) / log1p(i);
                         }
                     }
                     if (!periods.empty() && !(periods.num() > 0))

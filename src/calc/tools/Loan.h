@@ -45,6 +45,10 @@ template <class Reader> LoanReading readLoan(const Reader& c) {
     if (!(years > 0) || !(perYear > 0) || std::fabs(periods - whole) > 1e-9L || whole < 1 ||
         whole > kMostLoanPeriods)
         return {.problem = "贷款年数与每年还款次数须为正数，二者之积（还款期数）须为1至1200之间的整数。"};
+    // Few payments a year at a high yearly rate would charge more interest a period than a long long
+    // holds in cents.
+    if (annualRate > perYear * kHighestLoanRate)
+        return {.problem = "每期利率（年利率÷每年还款次数）不能超过1000%。"};
     return {.loan =
                 Loan{toCents(amount.value()), annualRate.value() / perYear.value(), static_cast<int>(whole)}};
 }

@@ -62,7 +62,7 @@ Num annuityFactor(Num i, Num n) {
     if (i == 0)
         return n;
     // 1 - (1+i)^-n through expm1 and log1p, which keep their digits for a rate near 0.
-    return Num(-std::expm1(-n.value() * std::log1p(i.value()))) / i;
+    return -expm1(-n * log1p(i)) / i;
 }
 
 } // namespace fincalc
