@@ -487,6 +487,18 @@ std::vector<PrintedLine> printedLines(const std::vector<OutputRow>& rows) {
     return lines;
 }
 
+namespace {
+
+// An output line's row: the line, then each of its numbers.
+Record outputRecord(const OutputRow& line) {
+    Record cells{std::string(kOutputRow), "", guard(line.text)};
+    for (const std::string& number : line.numbers)
+        cells.push_back(guard(number));
+    return cells;
+}
+
+} // namespace
+
 ScreenFile snapshot(const ScreenDesign& design, const FieldTexts& texts, const std::vector<PrintedLine>& lines) {
     ScreenFile file{.screen = design.number()};
     for (const PrintedLine& line : lines)
@@ -502,12 +514,8 @@ void appendScreenRecords(std::string& out, const ScreenFile& file) {
     appendRecord(out, {std::string(kProgram), std::to_string(file.version), screenName(file.screen)});
     for (const FieldEntry& field : file.fields)
         appendRecord(out, {field.name, guard(field.label), guard(field.text)});
-    for (const OutputRow& line : file.lines) {
-        Record cells{std::string(kOutputRow), "", guard(line.text)};
-        for (const std::string& number : line.numbers)
-            cells.push_back(guard(number));
-        appendRecord(out, cells);
-    }
+    for (const OutputRow& line : file.lines)
+        appendRecord(out, outputRecord(line));
     appendRecord(out, {std::string(kEndRow), "", ""});
 }
 
@@ -597,22 +605,22 @@ std::size_t keptLines(const Screen& screen, const ScreenFile& entries) {
     const std::size_t total = screen.lines.size();
     std::size_t size = writeScreenFile(entries).size();
     std::string row;
-    const auto rowSize = [&](std::string_view line) {
+    const auto rowSize = [&](const OutputRow& line) {
         row.clear();
-        appendRecord(row, {std::string(kOutputRow), "", guard(line)});
+        appendRecord(row, outputRecord(line));
         return row.size();
     };
     std::size_t all = size;
-    for (const std::string& line : screen.lines)
-        all += rowSize(line);
+    for (const PrintedLine& line : screen.lines)
+        all += rowSize(outputRow(line));
     if (all <= kMaxScreenFileBytes)
         return total;
     // The note's counts of kept and left-out lines take at most one count of the total's digits more
     // than this one's.
-    size += rowSize(linesLeftOutNote(total, total, kFileLimit)) + std::to_string(total).size();
+    size += rowSize({linesLeftOutNote(total, total, kFileLimit)}) + std::to_string(total).size();
     std::size_t kept = 0;
-    while (kept < total && size + rowSize(screen.lines[kept]) <= kMaxScreenFileBytes)
-        size += rowSize(screen.lines[kept++]);
+    while (kept < total && size + rowSize(outputRow(screen.lines[kept])) <= kMaxScreenFileBytes)
+        size += rowSize(outputRow(screen.lines[kept++]));
     return kept;
 }
 
@@ -647,9 +655,10 @@ std::optional<FileError> saveScreen(const Screen& screen, const std::filesystem:
         return error;
     ScreenFile file = entriesOnly(screen);
     const std::size_t kept = keptLines(screen, file);
-    file.lines.assign(screen.lines.begin(), screen.lines.begin() + static_cast<std::ptrdiff_t>(kept));
+    for (std::size_t k = 0; k < kept; ++k)
+        file.lines.push_back(outputRow(screen.lines[k]));
     if (kept < screen.lines.size())
-        file.lines.push_back(linesLeftOutNote(kept, screen.lines.size(), kFileLimit));
+        file.lines.push_back({linesLeftOutNote(kept, screen.lines.size(), kFileLimit)});
     const std::string bytes = writeScreenFile(file);
     if (bytes.size() > kMaxScreenFileBytes) // the entries alone are too large
         return FileError{FileError::Kind::TooLarge, std::to_string(bytes.size())};
