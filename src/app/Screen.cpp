@@ -106,6 +106,18 @@ ScreenDesign& ScreenDesign::nameBox(std::string name, int row, int col, std::str
     return *this;
 }
 
+ScreenDesign& ScreenDesign::dateBox(std::string name, int row, int col) {
+    box(std::move(name), row, col);
+    controls_.back().date = true;
+    return *this;
+}
+
+ScreenDesign& ScreenDesign::dateField(std::string name, std::string label) {
+    field(std::move(name), std::move(label));
+    controls_.back().date = true;
+    return *this;
+}
+
 ScreenDesign& ScreenDesign::text(std::string name, std::string caption, int row, int col, int colSpan,
                                  bool heading) {
     add({.kind = ControlKind::Label,

@@ -31,6 +31,7 @@ struct Control {
     // A field holding a heading or a row's name: editable, clickable, but no handler reads it as
     // a number, so the front end keeps it out of data entry (the Tab chain, the first focus).
     bool nameBox = false;
+    bool date = false; // a field holding a date ("2026-12-12"), read with ReadDate, not as a number
     Handler onClick{}; // empty: clicking does nothing
 };
 
@@ -78,6 +79,9 @@ public:
     // reads as a number (a row numbered "1").
     ScreenDesign& box(std::string name, int row, int col, std::string initial = {}, Handler onClick = {});
     ScreenDesign& nameBox(std::string name, int row, int col, std::string text, Handler onClick = {});
+    // A field for a date, at an explicit cell or as a calculator row with its label.
+    ScreenDesign& dateBox(std::string name, int row, int col);
+    ScreenDesign& dateField(std::string name, std::string label);
     ScreenDesign& text(std::string name, std::string caption, int row, int col, int colSpan = 1,
                        bool heading = false);
     ScreenDesign& gridButton(std::string name, std::string caption, int row, int col, Handler onClick = {});
