@@ -66,10 +66,9 @@ std::vector<Num> amounts(const Ctx& c) {
 }
 
 // A rate of return needs money paid and money received.
-std::string needsBothSigns(const std::vector<Num>& values, const std::string& name) {
-    const bool paid = std::any_of(values.begin(), values.end(), [](Num x) { return x < 0; });
-    const bool received = std::any_of(values.begin(), values.end(), [](Num x) { return x > 0; });
-    return paid && received ? std::string() : name + "须至少有一笔正金额和一笔负金额。";
+bool paidAndReceived(const std::vector<Num>& values) {
+    return std::any_of(values.begin(), values.end(), [](Num x) { return x < 0; }) &&
+           std::any_of(values.begin(), values.end(), [](Num x) { return x > 0; });
 }
 
 Num xnpv(const std::vector<DatedFlow>& flows, Num r) {
@@ -129,11 +128,11 @@ ScreenDesign declareForm168() {
         .button("Command2", "XIRR",
                 [](Ctx& c) {
                     const DatedFlows dated = datedFlows(c);
+                    if (!dated.problem.empty())
+                        return c.message(dated.problem);
                     const std::vector<Num> values = amounts(c);
-                    const std::string problem =
-                        dated.problem.empty() ? needsBothSigns(values, "XIRR") : dated.problem;
-                    if (!problem.empty())
-                        return c.message(problem);
+                    if (!paidAndReceived(values))
+                        return c.message("XIRR须至少有一笔正金额和一笔负金额。");
                     const auto rates = findRates([&](Num rate) { return xnpv(dated.flows, rate); });
                     if (rates.empty())
                         return c.print("在-99%至1000%之间没有使XNPV=0的折现率");
@@ -146,13 +145,12 @@ ScreenDesign declareForm168() {
                 [](Ctx& c) {
                     const Num financeRate = c.num(2), reinvestRate = c.num(3);
                     const std::vector<Num> values = amounts(c);
-                    std::string problem = needsBothSigns(values, "MIRR");
                     if (!(financeRate > -1))
-                        problem = "融资利率须大于-1。";
-                    else if (!(reinvestRate > -1))
-                        problem = "再投资收益率须大于-1。";
-                    if (!problem.empty())
-                        return c.message(problem);
+                        return c.message("融资利率须大于-1。");
+                    if (!(reinvestRate > -1))
+                        return c.message("再投资收益率须大于-1。");
+                    if (!paidAndReceived(values))
+                        return c.message("MIRR须至少有一笔正金额和一笔负金额。");
                     c.print("MIRR=(FV正金额/|PV负金额|)^(1/(n-1))-1=",
                             mirr(values, financeRate, reinvestRate));
                 })
