@@ -18,17 +18,13 @@ std::optional<Mortgage> mortgageOrMessage(Ctx& c) {
     return reading.mortgage;
 }
 
-const LoanRow* rowOf(const Schedule& s, std::size_t k) { return k < s.rows.size() ? &s.rows[k] : nullptr; }
-
-// Month k's payment of a loan, 0 after it ends or when it is not taken.
-Cents paymentOf(const Schedule& s, std::size_t k) { return rowOf(s, k) ? rowOf(s, k)->payment : 0; }
+// A part of month k's line of a loan (payment, principal, ...): 0 after it ends or when it is not taken.
+Cents partOf(const Schedule& s, Cents LoanRow::*part, std::size_t k) {
+    return k < s.rows.size() ? s.rows[k].*part : 0;
+}
 
 Cents total(const MortgageSchedule& s, Cents LoanRow::*part, std::size_t k) {
-    Cents sum = 0;
-    for (const Schedule* loan : {&s.commercial, &s.provident})
-        if (const LoanRow* row = rowOf(*loan, k))
-            sum += row->*part;
-    return sum;
+    return partOf(s.commercial, part, k) + partOf(s.provident, part, k);
 }
 
 Cents interestOf(const MortgageSchedule& s) {
@@ -41,14 +37,13 @@ void printMonths(Ctx& c, const MortgageSchedule& s) {
     const std::vector<Cents> balances = s.balances();
     for (std::size_t k = 0; k < balances.size(); ++k) {
         const Cents prepaid = total(s, &LoanRow::prepaid, k);
-        c.print(std::to_string(k + 1) + "  " + money(paymentOf(s.commercial, k)) + "  " +
-                money(paymentOf(s.provident, k)) + "  " + money(total(s, &LoanRow::payment, k)) + "  " +
-                money(total(s, &LoanRow::principal, k)) + "  " + money(total(s, &LoanRow::interest, k)) +
-                "  " + money(balances[k] + prepaid));
+        c.print(std::to_string(k + 1) + "  " + money(partOf(s.commercial, &LoanRow::payment, k)) + "  " +
+                money(partOf(s.provident, &LoanRow::payment, k)) + "  " +
+                money(total(s, &LoanRow::payment, k)) + "  " + money(total(s, &LoanRow::principal, k)) +
+                "  " + money(total(s, &LoanRow::interest, k)) + "  " + money(balances[k] + prepaid));
         if (prepaid > 0)
-            c.print("提前还款  商业贷款" +
-                    money(rowOf(s.commercial, k) ? rowOf(s.commercial, k)->prepaid : 0) + "  公积金贷款" +
-                    money(rowOf(s.provident, k) ? rowOf(s.provident, k)->prepaid : 0) + "  合计" +
+            c.print("提前还款  商业贷款" + money(partOf(s.commercial, &LoanRow::prepaid, k)) +
+                    "  公积金贷款" + money(partOf(s.provident, &LoanRow::prepaid, k)) + "  合计" +
                     money(prepaid) + "  剩余本金" + money(balances[k]));
     }
 }
