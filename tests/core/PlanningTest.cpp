@@ -5,6 +5,7 @@
 #include "ScreenCases.h"
 
 #include "app/Date.h"
+#include "home/SearchTable.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,22 @@ std::vector<std::string> lines(const std::string& events) {
 
 std::vector<std::string> printed(int screen, const Inputs& inputs, const char* button) {
     return lines(press(screen, inputs, button));
+}
+
+TEST(PlanningTools, ReachedFromTheToolsMenuAndEachOfTheirKeywords) {
+    Cli cli;
+    EXPECT_EQ(cli.run("menu 工具\nclick Form166.Command8\n"),
+              "show\tForm166\nhide\tForm166\nshow\tForm170\n");
+    EXPECT_EQ(cli.run("read Form170.Text6\nread Form170.Text9\n"),
+              "text\tForm170.Text6\t1\ntext\tForm170.Text9\t1\n");
+    for (const SearchEntry& row : toolRows()) {
+        if (row.target < 167)
+            continue;
+        // Typed into the search box, the keyword opens its screen and nothing else.
+        EXPECT_EQ(Cli().run("type Form1.Text1 " + std::string(row.keyword) + "\nclick Form1.Command1\n"),
+                  "hide\tForm1\nshow\t" + form(row.target) + "\n")
+            << row.keyword;
+    }
 }
 
 TEST(Dates, ReadAsPeopleWriteThem) {
