@@ -80,7 +80,7 @@ measure "$reference" reference # a first round warms the disk cache and the font
 measure "$reference" reference
 ref_ms=$median_ms
 ref_kib=$median_kib
-measure "$fincalc" Form1
+measure "$fincalc" "[^\"]*Form1" # its title ends in the screen's name: "财务管理计算 - Form1"
 app_ms=$median_ms
 app_kib=$median_kib
 

@@ -44,6 +44,21 @@ ChartAxis makeAxis(std::string title, double low, double high, bool whole) {
     return axis;
 }
 
+namespace {
+
+// Room beyond an end of the axis for a dot drawn at it, which the plot's edge would cut in half.
+void makeRoomFor(ChartAxis& axis, double at) {
+    const double span = axis.max - axis.min, near = span * 0.03, room = span * 0.05;
+    if (!std::isfinite(span))
+        return;
+    if (const double end = at + room; at > axis.max - near && std::isfinite(end))
+        axis.max = std::max(axis.max, end);
+    if (const double end = at - room; at < axis.min + near && std::isfinite(end))
+        axis.min = std::min(axis.min, end);
+}
+
+} // namespace
+
 void fitAxes(ChartPlot& plot, std::string xTitle, std::string yTitle) {
     double xLow = INFINITY, xHigh = -INFINITY, yLow = 0, yHigh = 0;
     const auto take = [&](const ChartPoint& p) {
@@ -78,6 +93,16 @@ void fitAxes(ChartPlot& plot, std::string xTitle, std::string yTitle) {
         plot.x.max = xHigh + 0.5;
         std::erase_if(plot.x.ticks, [&](double t) { return t < plot.x.min || t > plot.x.max; });
     }
+    // Dots and marks are drawn whole, not cut by the plot's edge.
+    const auto roomFor = [&](const ChartPoint& p) {
+        makeRoomFor(plot.x, p.x);
+        makeRoomFor(plot.y, p.y);
+    };
+    for (const ChartSeries& s : plot.series)
+        if (s.style == ChartSeries::Style::Dots)
+            std::for_each(s.points.begin(), s.points.end(), roomFor);
+    for (const ChartMark& m : plot.marks)
+        roomFor(m.at);
 }
 
 Chart noteOnly(std::string note) { return {.note = std::move(note)}; }

@@ -148,6 +148,11 @@ ScreenDesign& ScreenDesign::title(std::string title) {
     return *this;
 }
 
+ScreenDesign& ScreenDesign::example(std::vector<std::pair<std::string, std::string>> texts) {
+    example_ = std::move(texts);
+    return *this;
+}
+
 ScreenDesign& ScreenDesign::buttonColumns(int columns) {
     buttonColumns_ = columns;
     return *this;

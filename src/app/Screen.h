@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fincalc {
@@ -90,6 +91,10 @@ public:
     ScreenDesign& buttonColumns(int columns);
     ScreenDesign& menuItem(std::string name, std::string caption, Handler onClick);
     ScreenDesign& withoutOutput(); // a screen that never prints (the category menus)
+    // A worked example: (field, text) pairs for a screen whose buttons print nothing until every
+    // field holds a sensible value (dates, a life in whole years); its help shows what they print.
+    ScreenDesign& example(std::vector<std::pair<std::string, std::string>> texts);
+    const std::vector<std::pair<std::string, std::string>>& example() const { return example_; }
 
 private:
     Control& add(Control control);
@@ -100,6 +105,7 @@ private:
     std::vector<MenuItem> menu_;
     int buttonColumns_ = 3;
     bool hasOutput_ = true;
+    std::vector<std::pair<std::string, std::string>> example_;
     int nextRow_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -21,6 +22,7 @@
 #include <QtCharts/QStackedBarSeries>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace fincalc::charts {
 
@@ -34,16 +36,17 @@ void labelTicks(QCategoryAxis* a, const ChartAxis& axis, double offset, int stri
                 const std::function<QString(double)>& format) {
     for (const QString& label : a->categoriesLabels())
         a->remove(label);
+    const double room = (axis.max - axis.min) * 1e-9; // the first label sits at the end of a category
+    a->setStartValue(axis.min - offset - room);
     for (std::size_t k = 0; k < axis.ticks.size(); k += stride)
         a->append(format(axis.ticks[k]), axis.ticks[k] - offset);
+    // Removing categories shrinks the range to the last one: the room beyond the last tick comes back.
+    a->setRange(axis.min - offset, axis.max - offset);
 }
 
 QCategoryAxis* makeAxis(const ChartAxis& axis, double offset, const std::function<QString(double)>& format) {
     auto* a = new QCategoryAxis;
     a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    a->setRange(axis.min - offset, axis.max - offset);
-    const double room = (axis.max - axis.min) * 1e-9; // the first label sits at the end of a category
-    a->setStartValue(axis.min - offset - room);
     labelTicks(a, axis, offset, 1, format);
     a->setTitleText(q(axis.title));
     QFont font = QApplication::font();
@@ -51,6 +54,52 @@ QCategoryAxis* makeAxis(const ChartAxis& axis, double offset, const std::functio
     font.setBold(true);
     a->setTitleFont(font);
     return a;
+}
+
+// A mark's label and the dot it names.
+struct MarkLabel {
+    QGraphicsSimpleTextItem* text;
+    QScatterSeries* dot;
+    QPointF at;
+};
+
+// Each label beside its dot, within the plot area, and clear of the labels placed before it: above
+// and to the right where there is room, else on another side, else pushed down until it is clear.
+void placeLabels(QChart* chart, const std::vector<MarkLabel>& labels, const QRectF& area) {
+    constexpr double kGap = 8;
+    std::vector<QRectF> taken;
+    const auto clear = [&](const QRectF& r) {
+        return std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(r); });
+    };
+    const auto inside = [&](QRectF r) {
+        r.moveLeft(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() - r.width())));
+        r.moveTop(std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() - r.height())));
+        return r;
+    };
+    for (const MarkLabel& label : labels) {
+        const QPointF p = chart->mapToPosition(label.at, label.dot);
+        const QSizeF size = label.text->boundingRect().size();
+        const QPointF tries[] = {{p.x() + kGap, p.y() - kGap - size.height()},
+                                 {p.x() - kGap - size.width(), p.y() - kGap - size.height()},
+                                 {p.x() + kGap, p.y() + kGap},
+                                 {p.x() - kGap - size.width(), p.y() + kGap}};
+        QRectF place = inside(QRectF(tries[0], size));
+        bool placed = false;
+        for (const QPointF& t : tries)
+            if (const QRectF r(t, size); area.contains(r) && clear(r)) {
+                place = r;
+                placed = true;
+                break;
+            }
+        for (int k = 0; !placed && k < 20; ++k) {
+            if (clear(place))
+                break;
+            place = inside(place.translated(0, size.height()));
+        }
+        label.text->setPos(place.topLeft());
+        label.text->setVisible(area.contains(p)); // a dot scrolled out of the plot takes its label along
+        taken.push_back(place);
+    }
 }
 
 // How many ticks apart the labels must be to keep clear of each other over `length` pixels.
@@ -136,9 +185,11 @@ QChart* ChartWindowImpl::drawPlot(const ChartPlot& plot) {
     chart->addAxis(y, Qt::AlignLeft);
     // A small plot (a small window, a large scale) labels every second or third tick, rather than
     // letting its labels shrink to "…".
+    auto labels = std::make_shared<std::vector<MarkLabel>>();
     connect(chart, &QChart::plotAreaChanged, chart,
-            [this, x, y, xAxis = plot.x, yAxis = plot.y, offset,
+            [this, chart, labels, x, y, xAxis = plot.x, yAxis = plot.y, offset,
              strides = std::pair(1, 1)](const QRectF& area) mutable {
+                placeLabels(chart, *labels, area);
                 const QFontMetrics metrics(x->labelsFont());
                 int widest = 0;
                 for (const double tick : xAxis.ticks)
@@ -207,7 +258,8 @@ QChart* ChartWindowImpl::drawPlot(const ChartPlot& plot) {
     }
     // A plot of one series says what it is in its title.
     chart->legend()->setVisible(plot.series.size() > 1);
-    // Each mark a dot of its own, labelled beside it rather than in the legend.
+    // Each mark a dot of its own, labelled beside it rather than in the legend; the labels are
+    // placed whenever the plot area changes, so that none covers another or leaves the plot.
     const QColor markColor(190, 30, 45);
     for (const ChartMark& m : plot.marks) {
         auto* dot = new QScatterSeries;
@@ -217,13 +269,15 @@ QChart* ChartWindowImpl::drawPlot(const ChartPlot& plot) {
         dot->setColor(markColor);
         dot->setBorderColor(Qt::white);
         dot->append(m.at.x - offset, m.at.y);
-        dot->setPointLabelsFormat(label);
-        dot->setPointLabelsFont(font);
-        dot->setPointLabelsColor(markColor);
-        dot->setPointLabelsClipping(false);
-        dot->setPointLabelsVisible(!label.isEmpty());
         connect(dot, &QXYSeries::hovered, this, [tip, label](QPointF at, bool on) { tip(label, at, on); });
         add(dot);
+        if (!label.isEmpty()) {
+            auto* text = new QGraphicsSimpleTextItem(label, chart);
+            text->setFont(font);
+            text->setBrush(markColor);
+            text->setZValue(10); // over the series
+            labels->push_back({text, dot, QPointF(m.at.x - offset, m.at.y)});
+        }
         for (QLegendMarker* marker : chart->legend()->markers(dot))
             marker->setVisible(false);
     }

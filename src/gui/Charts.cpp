@@ -4,15 +4,13 @@
 #include "gui/Gui.h" // before any Qt header: the session's emit() must be parsed before Qt's macro
 
 #include "gui/ChartModule.h"
+#include "gui/Modules.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 #include <map>
 
@@ -22,8 +20,12 @@ class ChartWindows : public QObject {
 public:
     explicit ChartWindows(Gui& gui) : QObject(&gui), gui_(gui) {}
     ~ChartWindows() override {
+        // Gone with the program's end, when the places have been kept.
         for (const auto& [screen, window] : windows_)
-            delete window;
+            if (window) {
+                window->removeEventFilter(this);
+                delete window;
+            }
     }
 
     ChartWindow* window(int screen) const {
@@ -40,14 +42,18 @@ public:
             if (!charts)
                 return false;
             w = charts->createWindow([](double x) { return QString::fromStdString(FormatNumber(x)); });
+            w->setObjectName(QStringLiteral("Form%1Chart").arg(n)); // its kept place's name
+            w->resize(760, 620);
+            w->installEventFilter(this);
             windows_[n] = w;
             // Typed, pasted or written by a handler: every change of a field reaches the session
             // first (the screen connected before), then the chart.
             for (QLineEdit* field : screen.findChildren<QLineEdit*>())
                 connect(field, &QLineEdit::textChanged, w, [this, n] { redraw(n); });
             screen.installEventFilter(this);
-            placeBeside(*w, screen);
         }
+        if (!w->isVisible())
+            gui_.windows().place(*w, &screen);
         w->show();
         redraw(n);
         w->raise();
@@ -56,12 +62,16 @@ public:
     }
 
 protected:
-    // A screen that goes away takes its chart with it.
+    // A screen that goes away takes its chart with it; a chart keeps its place as a screen does.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide)
-            if (auto* screen = qobject_cast<ScreenWidget*>(watched))
-                if (ChartWindow* w = window(screen->number()))
+        if (event->type() == QEvent::Hide) {
+            if (auto* screen = qobject_cast<ScreenWidget*>(watched)) {
+                if (ChartWindow* w = window(screen->number()); w && w->isVisible())
                     w->hide();
+            } else if (auto* chart = qobject_cast<QWidget*>(watched); chart && chart->isWindow()) {
+                gui_.windows().remember(*chart);
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -73,39 +83,18 @@ private:
             w->draw(chartOf(screen, Fields(s->texts)));
     }
 
-    static void placeBeside(ChartWindow& chart, const ScreenWidget& screen) {
-        const QRect room = screen.screen()->availableGeometry();
-        const QRect frame = screen.frameGeometry();
-        chart.resize(std::min(760, room.width()), std::min(620, room.height()));
-        QPoint at(frame.right() + 8, frame.top());
-        if (at.x() + chart.width() > room.right())
-            at.setX(std::max(room.left(), room.right() - chart.width()));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - chart.height())));
-        chart.move(at);
-    }
-
     ChartModule* module(QString& problem) {
 #ifdef FINCALC_CHART_MODULE
         if (module_)
             return module_;
-        // Beside the program in the build tree, then where the program is installed: under the
-        // program's own prefix when the installed tree has been moved, else where it was installed.
-        const QString program = QCoreApplication::applicationDirPath();
-        QStringList places{program, program + QStringLiteral("/../" FINCALC_CHART_INSTALL_LIBDIR "/fincalc"),
-                           QStringLiteral(FINCALC_CHART_INSTALL_DIR)};
-        places += QCoreApplication::libraryPaths();
-        for (const QString& place : places) {
-            const QString file = place + QStringLiteral("/" FINCALC_CHART_MODULE);
-            if (!QFileInfo::exists(file))
-                continue;
-            QPluginLoader loader(file); // stays loaded after the loader goes
-            module_ = qobject_cast<ChartModule*>(loader.instance());
-            if (!module_)
-                problem = QStringLiteral("图表模块无法载入：") + loader.errorString();
-            return module_;
-        }
-        problem = QStringLiteral("没有找到图表模块 " FINCALC_CHART_MODULE "，请重新安装本程序。");
-        return nullptr;
+        const QString file = findModule(QStringLiteral(FINCALC_CHART_MODULE), problem);
+        if (file.isEmpty())
+            return nullptr;
+        QPluginLoader loader(file); // stays loaded after the loader goes
+        module_ = qobject_cast<ChartModule*>(loader.instance());
+        if (!module_)
+            problem = QStringLiteral("图表模块无法载入：") + loader.errorString();
+        return module_;
 #else
         problem = unavailable();
         return nullptr;

@@ -1,8 +1,10 @@
 #include "gui/Gui.h"
 
+#include "gui/Help.h"
 #include "gui/HomeKeys.h"
 #include "gui/Results.h"
 #include "gui/ScreenFiles.h"
+#include "home/ScreenHelp.h"
 #include "home/SearchTable.h"
 
 #include <QApplication>
@@ -14,11 +16,13 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringList>
 #include <QStringListModel>
 #include <QTimer>
@@ -69,7 +73,7 @@ QFont makeHeadingFont() {
 ScreenWidget::ScreenWidget(Gui& gui, const Screen& screen) : gui_(gui), number_(screen.design.number()) {
     const ScreenDesign& design = screen.design;
     setObjectName(QStringLiteral("Form%1").arg(number_));
-    setWindowTitle(q(design.title()));
+    setWindowTitle(q(fincalc::windowTitle(number_)));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto* grid = new QGridLayout;
@@ -135,6 +139,8 @@ ScreenWidget::ScreenWidget(Gui& gui, const Screen& screen) : gui_(gui), number_(
     root->addWidget(output_, gridRows > kWorksheetRows ? 1 : 2);
     output_->setVisible(design.hasOutput());
     gui_.dataEntry().prepare(*this, design, number_ == kHome);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { gui_.help().showScreen(number_); });
 }
 
 QWidget* ScreenWidget::makeControl(const Control& control) {
@@ -144,8 +150,15 @@ QWidget* ScreenWidget::makeControl(const Control& control) {
     switch (control.kind) {
     case ControlKind::Label: {
         auto* label = new QLabel(text);
-        if (control.heading)
+        // The home screen's title in the regular default face, a size larger: start-up then maps
+        // neither a bold nor the Song-style face (several MB); the first screen with headings does.
+        if (control.heading && number_ == kHome) {
+            QFont title = QApplication::font();
+            title.setPointSizeF(gui_.headingFont().pointSizeF() * 1.25);
+            label->setFont(title);
+        } else if (control.heading) {
             label->setFont(gui_.headingFont());
+        }
         if (control.heading || control.colSpan != 1)
             label->setAlignment(Qt::AlignCenter); // a title over the columns it spans
         w = label;
@@ -173,6 +186,8 @@ QWidget* ScreenWidget::makeControl(const Control& control) {
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this,
                 [this, name] { gui_.session().click(number_, name.toStdString()); });
+        if (control.area == Area::Buttons)
+            button->installEventFilter(this); // its formula as a tool tip, found when first asked for
         w = button;
         break;
     }
@@ -200,9 +215,20 @@ void ScreenWidget::addMenuBar(const ScreenDesign& design) {
         connect(action, &QAction::triggered, this,
                 [this, name = item.name] { gui_.session().pickMenu(name); });
     }
+    addHelpMenu(*bar);
     layout()->setMenuBar(bar);
     // Wide enough that every category shows without the overflow arrow.
     setMinimumWidth(bar->sizeHint().width());
+}
+
+void ScreenWidget::addHelpMenu(QMenuBar& bar) {
+    QMenu* menu = bar.addMenu(QStringLiteral("帮助"));
+    menu->setObjectName(QStringLiteral("HelpMenu"));
+    // The key is the window's own F1, shown beside the item.
+    menu->addAction(QStringLiteral("本窗口的帮助\tF1"), this, [this] { gui_.help().showScreen(number_); });
+    menu->addAction(QStringLiteral("名词与公式…"), this, [this] { gui_.help().showGlossary(); });
+    menu->addAction(QStringLiteral("快捷键"), this, [this] { gui_.help().showShortcuts(); });
+    menu->addAction(QStringLiteral("关于…"), this, [this] { gui_.help().showAbout(this); });
 }
 
 void ScreenWidget::releaseWindow() {
@@ -213,7 +239,15 @@ void ScreenWidget::releaseWindow() {
 QLineEdit* ScreenWidget::field(const QString& name) const { return findChild<QLineEdit*>(name); }
 
 bool ScreenWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button && event->type() == QEvent::ToolTip && !button->property("formulaAsked").toBool()) {
+        button->setProperty("formulaAsked", true);
+        QStringList lines;
+        for (const std::string& formula : buttonFormulas(number_, button->objectName().toStdString()))
+            lines << q(formula);
+        button->setToolTip(lines.join(QLatin1Char('\n')));
+    }
+    if (!button && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         gui_.session().click(number_, watched->objectName().toStdString());
     return QWidget::eventFilter(watched, event);
@@ -270,8 +304,9 @@ void Gui::onEvent(const Event& e) {
                 addMenuBarKey(w, w->findChild<QMenuBar*>());
             }
         }
+        // A screen opened from outside any handler (fincalc --open) stands by the home screen.
         if (!w->isVisible())
-            windows_.place(*w, widget(e.opener));
+            windows_.place(*w, widget(e.opener || e.screen == kHome ? e.opener : kHome));
         w->show();
         w->raise();
         w->activateWindow();
@@ -307,6 +342,10 @@ void Gui::onEvent(const Event& e) {
                 windows_.remember(*screen);
                 screen->hide();
             }
+        // The help and chart windows keep their places as they are hidden.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->isWindow())
+                window->hide();
         QApplication::quit();
         break;
     }

@@ -19,6 +19,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPlainTextEdit;
 
 namespace fincalc::gui {
@@ -26,6 +27,7 @@ namespace fincalc::gui {
 class ChartWindow;
 class ChartWindows;
 class Gui;
+class Help;
 class ScreenFiles;
 
 class ScreenWidget : public QWidget {
@@ -46,6 +48,7 @@ protected:
 
 private:
     QWidget* makeControl(const Control& control);
+    void addHelpMenu(QMenuBar& bar);
     QWidget* makeChartButton(); // "图表", on a screen that has a chart; nullptr on others
     void addMenuBar(const ScreenDesign& design);
 
@@ -77,7 +80,11 @@ public:
     const QFont& headingFont() const { return headingFont_; }
     static QString title();
 
+    // The help windows and the About box, made when first asked for (in Help.cpp).
+    Help& help();
+
     DataEntry& dataEntry() { return dataEntry_; }
+    WindowKeeper& windows() { return windows_; }
 
 protected:
     // A modal message box; tests replace it so nothing waits for a user.
@@ -100,6 +107,7 @@ private:
     DataEntry dataEntry_;
     WindowKeeper windows_;
     ChartWindows* charts_ = nullptr; // made when the first chart opens
+    Help* help_ = nullptr;           // a child of this object, made when first asked for
 };
 
 // Application-wide set-up: the CJK default font and Qt's Chinese translations.

@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStringList>
+#include <QStyleOptionMenuItem>
 
 #include <string>
 
@@ -35,6 +37,23 @@ QString hintText(const QString& text) {
         closest << q(keyword);
     return QStringLiteral("没有找到“%1”。相近的有：%2").arg(text, closest.join(QStringLiteral("、")));
 }
+
+// The menu bar's items have no menus of their own, so the style shows the one the keyboard is on
+// as it shows an open one; without this the arrows would move an invisible highlight.
+class KeyboardHighlight : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected)) {
+            QStyleOptionMenuItem shown(*item);
+            shown.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &shown, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 } // namespace
 
@@ -70,6 +89,9 @@ void addSearchHint(QLineEdit* box, QPushButton* search) {
 }
 
 void addMenuBarKey(QWidget* window, QMenuBar* bar) {
+    auto* style = new KeyboardHighlight; // over the program's style, whichever it is
+    style->setParent(bar);
+    bar->setStyle(style);
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
     QObject::connect(f10, &QShortcut::activated, bar, [window] {
         // A press and release of Alt, which the menu bar answers by taking the arrow keys,

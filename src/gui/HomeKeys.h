@@ -13,7 +13,8 @@ namespace fincalc::gui {
 // blanks, or the nearest keywords. It goes when the box's text changes.
 void addSearchHint(QLineEdit* box, QPushButton* search);
 
-// F10 opens the menu bar for the keyboard, as Alt does; Esc leaves it.
+// F10 opens the menu bar for the keyboard, as Alt does, its first item highlighted; the arrows
+// move the highlight, Esc leaves it.
 void addMenuBarKey(QWidget* window, QMenuBar* bar);
 
 } // namespace fincalc::gui

@@ -1,7 +1,8 @@
 #include "gui/ScreenFiles.h"
 
-#include "export/Workbook.h"
 #include "gui/Gui.h"
+#include "gui/Modules.h"
+#include "home/ScreenHelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,9 +119,17 @@ void ScreenFiles::open(ScreenWidget& window) {
 void ScreenFiles::exportWorkbook(ScreenWidget& window) {
     const int number = window.number();
     const QString path = gui_.chooseFile(Gui::FileChoice::Export, &window, suggestion(number, "xlsx"));
-    if (!path.isEmpty())
-        report(fincalc::exportWorkbook(*gui_.session().screen(number), nativePath(path)), path, number,
-               false);
+    if (path.isEmpty())
+        return;
+    QString problem;
+    const ExportWorkbookEntry exportTo = workbookExport(problem);
+    if (!exportTo) {
+        gui_.showMessageBox(problem, false);
+        return;
+    }
+    std::optional<FileError> error;
+    exportTo(*gui_.session().screen(number), nativePath(path), error);
+    report(error, path, number, false);
 }
 
 bool ScreenFiles::saveTo(int screen, const QString& path) {
@@ -132,8 +141,7 @@ void ScreenFiles::keep(int screen, const QString& path) {
     folder_ = QFileInfo(path).absolutePath();
     ScreenWidget* window = gui_.widget(screen);
     window->setWindowTitle(QStringLiteral("%1 - %2[*]")
-                               .arg(QString::fromStdString(gui_.session().screen(screen)->design.title()),
-                                    QFileInfo(path).fileName()));
+                               .arg(QString::fromStdString(windowTitle(screen)), QFileInfo(path).fileName()));
     showState(screen);
 }
 

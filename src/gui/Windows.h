@@ -3,6 +3,8 @@
 // from one run to the next.
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QSettings>
 
 class QWidget;
@@ -17,14 +19,18 @@ class WindowKeeper {
 public:
     WindowKeeper();
 
-    // Before a hidden screen is shown: where it was last, in this run or the last one; else
-    // beside its opener, or where the opener stood if that is hidden. Always within the
-    // available area of a screen that exists.
+    // Before a hidden window is shown: where it was last, in this run or the last one, exactly;
+    // else beside its opener, or where the opener stood if that is hidden, never exactly on top
+    // of another window. Always within the available area of a screen that exists, frame
+    // included; a window larger than that area is made as large as the area.
     void place(QWidget& window, const QWidget* opener);
-    // Before a screen is hidden or the program ends: remember its place and size.
+    // Before a window is hidden or the program ends: remember its place and size, by its object name.
     void remember(const QWidget& window);
 
 private:
+    // The kept place or the one beside the opener, fitted; returns the available area it is in.
+    QRect placeFirst(QWidget& window, const QWidget* opener, const QMargins& frame);
+
     QSettings settings_;
 };
 

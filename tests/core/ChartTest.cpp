@@ -59,10 +59,24 @@ void expectDrawable(const Chart& c) {
             EXPECT_TRUE(p.x >= plot.x.min && p.x <= plot.x.max && p.y >= plot.y.min && p.y <= plot.y.max)
                 << plot.title << " (" << p.x << ", " << p.y << ")";
         };
-        for (const ChartSeries& s : plot.series)
+        // Dots and marks clear of the edges, which would cut them in half.
+        const auto clear = [&](ChartPoint p) {
+            const double dx = (plot.x.max - plot.x.min) * 0.02, dy = (plot.y.max - plot.y.min) * 0.02;
+            if (!std::isfinite(dx) || !std::isfinite(dy))
+                return;
+            EXPECT_TRUE(p.x >= plot.x.min + dx && p.x <= plot.x.max - dx && p.y >= plot.y.min + dy &&
+                        p.y <= plot.y.max - dy)
+                << plot.title << " (" << p.x << ", " << p.y << ") at an edge";
+        };
+        for (const ChartSeries& s : plot.series) {
             std::for_each(s.points.begin(), s.points.end(), inside);
-        for (const ChartMark& m : plot.marks)
+            if (s.style == ChartSeries::Style::Dots)
+                std::for_each(s.points.begin(), s.points.end(), clear);
+        }
+        for (const ChartMark& m : plot.marks) {
             inside(m.at);
+            clear(m.at);
+        }
     }
 }
 
@@ -324,6 +338,35 @@ TEST(ChartTest, MortgageChartComparesTheBalanceWithAndWithoutThePrepayment) {
     const Chart alone = chart(170, plain);
     EXPECT_EQ(alone.plots.at(0).series.size(), 1u);
     EXPECT_EQ(alone.note, "输入提前还款期次和金额，可与提前还款后的剩余本金对比。");
+}
+
+// More than 60 payments are drawn a year to a bar, or as many payments as keep 60 bars at most;
+// each bar sums its payments, so the bars add up to the loan and its interest.
+TEST(ChartTest, LongLoansAreDrawnByTheYear) {
+    const struct {
+        const char *years, *perYear;
+        std::size_t bars;
+        const char* title;
+    } cases[] = {
+        {"5", "12", 60, "等额本息：每期还款额中的本金与利息"},
+        {"30", "12", 30, "等额本息：每年还款额中的本金与利息"},
+        {"100", "12", 60, "等额本息：每20期还款额中的本金与利息"},
+        {"61", "1", 31, "等额本息：每2期还款额中的本金与利息"}, // 61 years would be 61 bars
+    };
+    for (const auto& c : cases) {
+        const Chart loan =
+            chart(165, {{"Text1", "200000"}, {"Text2", "0.05"}, {"Text3", c.years}, {"Text4", c.perYear}});
+        ASSERT_EQ(loan.plots.size(), 3u) << c.years;
+        const ChartPlot& split = loan.plots[1];
+        EXPECT_EQ(split.title, c.title);
+        const auto& principal = series(loan, "等额本息本金").points;
+        EXPECT_EQ(principal.size(), c.bars) << c.years;
+        double paid = 0;
+        for (const ChartPoint& p : principal)
+            paid += p.y;
+        EXPECT_NEAR(paid, 200000, 1e-6) << c.years;
+        expectDrawable(loan);
+    }
 }
 
 TEST(ChartTest, AxesEndOnRoundNumbers) {

@@ -2,9 +2,13 @@
 // and calculators, marks on fields, results set apart, search hints, and where windows stand.
 #include "GuiTesting.h"
 
+#include "gui/Help.h"
+
 #include <QAction>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace fincalc;
@@ -306,6 +311,74 @@ private slots:
         QTest::keyClick(home, Qt::Key_F10);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(gui->widget(32) && gui->widget(32)->isVisible());
+    }
+
+    // The item the keyboard is on is drawn highlighted, though it opens no menu of its own.
+    void theMenuBarShowsWhereTheKeyboardIs() {
+        QWidget* home = gui->widget(1);
+        QApplication::setActiveWindow(home);
+        QVERIFY(QTest::qWaitForWindowActive(home));
+        auto* bar = home->findChild<QMenuBar*>();
+        const QRect first = bar->actionGeometry(bar->actions().at(0));
+        const QImage before = bar->grab(first).toImage();
+        QTest::keyClick(home, Qt::Key_F10);
+        QVERIFY(bar->grab(first).toImage() != before);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(bar->grab(first).toImage(), before);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+
+    // F1 opens the screen's help: its title, its fields, each button's formula and its terms; the
+    // glossary finds entries by any of their words; the About box names the licence and libraries.
+    void helpOnEveryScreen() {
+        QWidget* w = open(2);
+        QVERIFY(w);
+        QTest::keyClick(w, Qt::Key_F1);
+        QWidget* help = gui->help().helpWindow();
+        QVERIFY(help && help->isVisible());
+        const QString page = help->findChild<QTextBrowser*>()->toPlainText();
+        QVERIFY2(page.contains(QStringLiteral("复利计算 - Form2")), qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("P=F(P/F,i,n)=F*(1+i)^(-n)=")), qPrintable(page));
+        for (const QLabel* label : w->findChildren<QLabel*>())
+            if (label->buddy())
+                QVERIFY2(page.contains(label->text()), qPrintable(label->text()));
+
+        gui->help().showGlossary(QStringLiteral("流动资产/流动负债"));
+        auto* list = gui->help().glossaryWindow()->findChild<QListWidget*>();
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            if (!list->item(i)->isHidden())
+                shown << list->item(i)->text();
+        QVERIFY2(shown.contains(QStringLiteral("流动比率（公式）")), qPrintable(shown.join(u' ')));
+        QVERIFY(shown.size() < 10);
+        QVERIFY(gui->help().glossaryWindow()->findChild<QTextBrowser*>()->toPlainText().contains(
+            QStringLiteral("流动比率")));
+
+        const QString about = gui::Help::aboutText();
+        for (const char* needed :
+             {"MIT", "Copyright 2026 the fincalc developers", "Qt", "libxlsxwriter", FINCALC_VERSION})
+            QVERIFY2(about.contains(QString::fromUtf8(needed)), needed);
+        QVERIFY(gui::Help::shortcutsPage().contains(QStringLiteral("F1")));
+    }
+
+    // A compute button's tool tip is its formula, found when first asked for.
+    void computeButtonsShowTheirFormula() {
+        QWidget* w = open(2);
+        QVERIFY(w);
+        auto* button = control<QPushButton>(2, "Command1");
+        QHelpEvent ask(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(button, &ask);
+        QCOMPARE(button->toolTip(), QStringLiteral("P=F(P/F,i,n)=F*(1+i)^(-n)="));
+    }
+
+    // The output area takes the room a window gains.
+    void theOutputAreaGrowsWithTheWindow() {
+        QWidget* w = open(2);
+        QVERIFY(w);
+        auto* output = control<QPlainTextEdit>(2, "Output");
+        const int before = output->height();
+        w->resize(w->width(), w->height() + 300);
+        QTRY_VERIFY(output->height() >= before + 250);
     }
 
     // A screen keeps its place and size when hidden and shown again, and from one run to the next.

@@ -56,12 +56,13 @@ private slots:
 
     void startUpShowsTheHomeScreen() {
         QVERIFY(screen(1) && screen(1)->isVisible());
-        QCOMPARE(screen(1)->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(screen(1)->windowTitle(), QStringLiteral("财务管理计算 - Form1"));
         const auto* menu = screen(1)->findChild<QMenuBar*>();
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 12);
+        QCOMPARE(menu->actions().size(), 13); // the twelve categories and the help
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("利率/年金"));
-        QCOMPARE(menu->actions().last()->text(), QStringLiteral("工具"));
+        QCOMPARE(menu->actions().at(11)->text(), QStringLiteral("工具"));
+        QCOMPARE(menu->actions().last()->text(), QStringLiteral("帮助"));
         QCOMPARE(control<QPushButton>(1, "Command1")->accessibleName(), QStringLiteral("确定"));
         QVERIFY(!control<QPushButton>(1, "Command1")->isDefault());
     }
@@ -187,7 +188,7 @@ private slots:
         QTest::keyClick(control<QLineEdit>(62, "Text2"), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(gui->dialogs, QList{RecordingGui::FileChoice::Save});
         QVERIFY(QFile::exists(gui->chosenFile));
-        QCOMPARE(sheet->windowTitle(), QStringLiteral("Form62 - balance.csv[*]"));
+        QCOMPARE(sheet->windowTitle(), QStringLiteral("资产负债表 - Form62 - balance.csv[*]"));
         QVERIFY(!sheet->isWindowModified());
 
         QLineEdit* cash = control<QLineEdit>(62, "Text2");
@@ -231,7 +232,7 @@ private slots:
         QVERIFY2(gui->messages.first().contains(QStringLiteral("保存的是 Form3 的输入，不是 Form2 的")),
                  qPrintable(gui->messages.first()));
         QCOMPARE(control<QLineEdit>(2, "Text1")->text(), QStringLiteral("0.1"));
-        QCOMPARE(screen(2)->windowTitle(), QStringLiteral("Form2"));
+        QCOMPARE(screen(2)->windowTitle(), QStringLiteral("复利计算 - Form2"));
     }
 
     // Screens never saved ask nothing when the program ends, typed or not, as without files.

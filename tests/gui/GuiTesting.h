@@ -50,6 +50,7 @@ inline void setUpTestApplication(const QTemporaryDir& settings) {
     });
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QCoreApplication::addLibraryPath(QStringLiteral(FINCALC_MODULE_DIR)); // the modules of the build tree
     gui::setUpApplication();
 }
 

@@ -61,6 +61,7 @@ ScreenDesign declareForm167() {
         .field("Text2", "预计净残值S=")
         .field("Text3", "使用年限n=")
         .field("Text4", "所得税税率t=")
+        .example({{"Text1", "100000"}, {"Text2", "4000"}, {"Text3", "5"}, {"Text4", "0.25"}})
         .button("Command1", "直线法", depreciate(DepreciationMethod::StraightLine))
         .button("Command2", "双倍余额递减法", depreciate(DepreciationMethod::DoubleDeclining))
         .button("Command3", "年数总和法", depreciate(DepreciationMethod::SumOfYears))

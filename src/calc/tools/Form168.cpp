@@ -115,6 +115,15 @@ ScreenDesign declareForm168() {
         }
     }
     return design
+        .example({{"Text1", "0.09"},
+                  {"Text2", "0.1"},
+                  {"Text3", "0.12"},
+                  {"Text11", "2008-01-01"},
+                  {"Text41", "-10000"},
+                  {"Text12", "2008-03-01"},
+                  {"Text42", "2750"},
+                  {"Text13", "2008-10-30"},
+                  {"Text43", "4250"}})
         .button("Command1", "XNPV",
                 [](Ctx& c) {
                     const Num r = c.num(1);

@@ -44,6 +44,13 @@ ScreenDesign declareForm169() {
     design.find("Text7")->text = "1";
     design.find("Text8")->text = "1";
     return design
+        .example({{"Text1", "2008-02-15"},
+                  {"Text2", "2017-11-15"},
+                  {"Text3", "0.0575"},
+                  {"Text4", "0.065"},
+                  {"Text5", "95"},
+                  {"Text7", "2"},
+                  {"Text8", "0"}})
         .button("Command1", "求价格",
                 [](Ctx& c) {
                     const auto bond = bondOrMessage(c);

@@ -67,6 +67,7 @@ ScreenDesign declareForm170() {
         .field("Text11", "调整后商业利率=", 6, 2)
         .field("Text12", "调整后公积金利率=", 7, 2);
     return design
+        .example({{"Text1", "10000"}, {"Text2", "0.06"}, {"Text5", "1"}, {"Text7", "4"}, {"Text8", "5000"}})
         .button("Command1", "还款计划",
                 [](Ctx& c) {
                     const auto mortgage = mortgageOrMessage(c);

@@ -9,6 +9,7 @@
 #include "calc/tools/Solve.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -67,17 +68,43 @@ namespace {
 
 double yuan(Cents cents) { return double(cents) / 100; }
 
-// Each payment of a schedule as a bar of its principal with its interest on top.
-ChartPlot paymentSplit(const std::string& method, const Schedule& schedule) {
-    ChartPlot plot{.title = method + "：每期还款额中的本金与利息"};
+// A long schedule's bars would be thinner than a line: beyond this many payments each bar sums a
+// year's payments, or as many payments as keep the bars this few.
+constexpr std::size_t kMostBars = 60;
+
+struct BarGroups {
+    std::size_t payments; // in each bar
+    std::string each;     // what a bar stands for: "每期", "每年", "每5期"
+    std::string axis;
+};
+
+BarGroups barGroups(std::size_t periods, Real perYear) {
+    if (periods <= kMostBars)
+        return {1, "每期", "期数"};
+    if (perYear >= 1 && perYear == std::floor(perYear) && periods / perYear <= kMostBars)
+        return {static_cast<std::size_t>(perYear), "每年", "年数"};
+    const std::size_t payments = (periods + kMostBars - 1) / kMostBars;
+    return {payments, "每" + std::to_string(payments) + "期",
+            "期数（每" + std::to_string(payments) + "期一组）"};
+}
+
+// The payments of a schedule as bars of their principal with their interest on top.
+ChartPlot paymentSplit(const std::string& method, const Schedule& schedule, Real perYear) {
+    const BarGroups groups = barGroups(schedule.rows.size(), perYear);
+    ChartPlot plot{.title = method + "：" + groups.each + "还款额中的本金与利息"};
     ChartSeries principal{method + "本金", ChartSeries::Style::Bars};
     ChartSeries interest{method + "利息", ChartSeries::Style::Bars};
     for (std::size_t k = 0; k < schedule.rows.size(); ++k) {
-        principal.points.push_back({double(k + 1), yuan(schedule.rows[k].principal)});
-        interest.points.push_back({double(k + 1), yuan(schedule.rows[k].interest)});
+        if (k % groups.payments == 0) {
+            const double bar = double(k / groups.payments + 1);
+            principal.points.push_back({bar, 0});
+            interest.points.push_back({bar, 0});
+        }
+        principal.points.back().y += yuan(schedule.rows[k].principal);
+        interest.points.back().y += yuan(schedule.rows[k].interest);
     }
     plot.series = {std::move(principal), std::move(interest)};
-    fitAxes(plot, "期数", "还款额");
+    fitAxes(plot, groups.axis, "还款额");
     return plot;
 }
 
@@ -99,8 +126,9 @@ Chart loanChart(const Fields& f) {
     ChartPlot balance{.title = "每期末的剩余本金"};
     balance.series = {balances("等额本息", loan, levelPayment), balances("等额本金", loan, levelPrincipal)};
     fitAxes(balance, "期数", "剩余本金");
-    return {.plots = {std::move(balance), paymentSplit("等额本息", levelPayment),
-                      paymentSplit("等额本金", levelPrincipal)}};
+    const Real perYear = f.num(4).value();
+    return {.plots = {std::move(balance), paymentSplit("等额本息", levelPayment, perYear),
+                      paymentSplit("等额本金", levelPrincipal, perYear)}};
 }
 
 Chart depreciationChart(const Fields& f) {

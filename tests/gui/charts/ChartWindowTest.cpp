@@ -87,9 +87,11 @@ private slots:
         gui::ChartWindow* chart = openChart(14);
         QVERIFY(chart && chart->isVisible());
         QVERIFY(gui->messages.isEmpty());
-        // Beside the screen, not over it.
-        QVERIFY(!chart->frameGeometry().intersects(screen(14)->frameGeometry()) ||
-                chart->x() + chart->width() >= chart->screen()->availableGeometry().right());
+        // Within the screen's area; beside the screen, not over it, where there is room.
+        const QRect area = chart->screen()->availableGeometry(), by = screen(14)->frameGeometry();
+        QVERIFY(area.contains(chart->frameGeometry()));
+        if (by.right() + chart->frameGeometry().width() <= area.right())
+            QVERIFY(!chart->frameGeometry().intersects(by));
         // Without ρ: a note and no picture.
         QCOMPARE(chart->chart().note, std::string("请输入A、B两个项目的σ和相关系数。"));
         QVERIFY(chart->findChild<QLabel*>(QStringLiteral("ChartNote"))->isVisible());
