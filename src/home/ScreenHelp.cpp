@@ -145,11 +145,12 @@ std::vector<std::string> buttonFormulas(int screen, std::string_view control) {
         if (fill == Fill::Example && scratch.design.example().empty())
             break;
         int k = 1;
-        for (auto& [field, text] : scratch.texts)
-            text = fill == Fill::Figures ? std::to_string(++k) : std::string();
-        if (fill == Fill::Example)
+        if (fill == Fill::Example) // typed over the texts the screen starts with
             for (const auto& [field, text] : scratch.design.example())
                 scratch.texts[field] = text;
+        else
+            for (auto& [field, text] : scratch.texts)
+                text = fill == Fill::Figures ? std::to_string(++k) : std::string();
         recorder.events.clear();
         session.click(screen, control);
         for (const Event& e : recorder.events)
