@@ -2,12 +2,16 @@
 // would: the home screen's search (a hit that prints a formula, and a miss that tries every row),
 // a calculator press, the longest loan schedule, and the analysis of every worksheet that has one.
 // Goals: a search within 20 µs, a calculator press within 10 µs, a 1200-period schedule within 50 ms.
+// Keeping the workspace, on the thread that runs the session: within 1 ms a keystroke.
 #include "app/Session.h"
+#include "app/Workspace.h"
 #include "home/SearchTable.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,6 +126,31 @@ void registerAnalyses() {
                                      });
     }
 }
+
+// A keystroke in the 180-box worksheet Form63 with the workspace kept: the change is only noted,
+// and what a write needs is taken from the screen about a second later (timed here with every
+// keystroke, the most it could cost); the writing itself is on another thread.
+void workspaceKeystroke(benchmark::State& state) {
+    char folder[] = "/tmp/fincalc-bench-XXXXXX";
+    if (!::mkdtemp(folder)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    {
+        Session session;
+        Workspace workspace(session);
+        workspace.keepIn(folder);
+        session.start();
+        session.open(63);
+        int typed = 0;
+        for (auto _ : state) {
+            session.type(63, "Text40", std::to_string(++typed));
+            benchmark::DoNotOptimize(workspace.take());
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(workspaceKeystroke)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,10 +2,13 @@
 // its first paint has been processed), and the resident memory once every screen has been opened,
 // against the memory right after start-up. Each screen is left through its close control after its
 // first paint, as a user leaves it; the memory with every screen showing at once is reported too.
-// Goals: every screen within 16 ms, memory after opening every screen within twice start-up.
+// Then the history window opened with 2,000 recorded presses.
+// Goals: every screen within 16 ms, memory after opening every screen within twice start-up, the
+// history window within 100 ms.
 // Runs on whatever display Qt is given (bench/startup.sh runs it under its X server).
 #include "Resident.h"
 #include "gui/Gui.h"
+#include "gui/HistoryWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,6 +26,7 @@ using namespace fincalc;
 
 constexpr double kScreenGoalMs = 16;
 constexpr double kMemoryGoal = 2;
+constexpr double kHistoryGoalMs = 100;
 
 // Notes which top-level windows have had a widget painted.
 class PaintWatch : public QObject {
@@ -43,16 +47,28 @@ private:
     std::set<const QWidget*> painted_;
 };
 
-// Processes events until the screen's window has been painted; false if that takes over 5 s.
-bool waitForPaint(const gui::Gui& gui, const PaintWatch& watch, int screen) {
+// Processes events until the window has been painted; false if that takes over 5 s.
+bool waitForPaint(const QWidget& window, const PaintWatch& watch) {
     QElapsedTimer timer;
     timer.start();
-    while (!(gui.widget(screen) && watch.painted(gui.widget(screen)))) {
+    while (!watch.painted(&window)) {
         if (timer.elapsed() > 5000)
             return false;
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
+}
+
+// The same for a screen's window, which the first Show event makes.
+bool waitForPaint(const gui::Gui& gui, const PaintWatch& watch, int screen) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!gui.widget(screen)) {
+        if (timer.elapsed() > 5000)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return waitForPaint(*gui.widget(screen), watch);
 }
 
 } // namespace
@@ -64,6 +80,7 @@ int main(int argc, char** argv) {
     app.installEventFilter(&watch);
     gui::setUpApplication();
     Session session;
+    Workspace workspace(session); // records the history, keeps nothing on disk
     gui::Gui gui(session);
     session.start();
     if (!waitForPaint(gui, watch, 1)) {
@@ -116,5 +133,22 @@ int main(int argc, char** argv) {
                 startupKiB, allKiB, ratio, kMemoryGoal, ratio <= kMemoryGoal ? "met" : "MISSED");
     std::printf("resident memory with every screen showing at once: %ld KiB (%.2f x)\n", allShowingKiB,
                 static_cast<double>(allShowingKiB) / static_cast<double>(startupKiB));
+
+    session.type(2, "Text1", "0.1");
+    session.type(2, "Text3", "1000");
+    for (int press = 0; workspace.history().size() < History::kMaxEntries; ++press) {
+        session.type(2, "Text4", std::to_string(press % 40 + 1));
+        session.click(2, "Command1");
+    }
+    QElapsedTimer timer;
+    timer.start();
+    gui::HistoryWindow history(gui, workspace);
+    history.show();
+    if (!waitForPaint(history, watch))
+        return 1;
+    const double historyMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    std::printf("history window with %zu presses, until painted: %.2f ms; goal %.0f ms: %s\n",
+                workspace.history().size(), historyMs, kHistoryGoalMs,
+                historyMs <= kHistoryGoalMs ? "met" : "MISSED");
     return 0;
 }

@@ -3,7 +3,8 @@
 # the process: the wall time from exec until the first window (Form1, "reference") is mapped on the
 # X display, and the process's resident memory (VmRSS) at that moment. Median of RUNS runs (7
 # unless set), side by side, with the ratios. Then, if bench_screens is there, the per-screen figures.
-# Goals: time within 1.25 x and memory within 1.3 x the reference.
+# Then fincalc again with a workspace in which every screen was changed, to be restored at start.
+# Goals: time within 1.25 x and memory within 1.3 x the reference, with and without the workspace.
 # usage: bench/startup.sh [FINCALC [REFERENCE]]
 #   default FINCALC build/fincalc; default REFERENCE bench/bench_reference in FINCALC's build directory.
 # Starts Xvfb on :99 when DISPLAY is not set (packages xvfb and x11-utils).
@@ -28,9 +29,13 @@ if [[ -z ${DISPLAY:-} ]]; then
     done
     kill -0 "$xvfb_pid" 2>/dev/null || { echo "startup.sh: Xvfb could not start on :99" >&2; exit 1; }
 fi
+# A workspace of the benchmark's own, never the user's.
+export XDG_DATA_HOME
+XDG_DATA_HOME=$(mktemp -d)
 program_pid=
 cleanup() {
     if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
+    rm -rf "$XDG_DATA_HOME"
     if [[ -n $xvfb_pid ]]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true # the display is free again for the next run
@@ -83,14 +88,25 @@ ref_kib=$median_kib
 measure "$fincalc" "[^\"]*Form1" # its title ends in the screen's name: "财务管理计算 - Form1"
 app_ms=$median_ms
 app_kib=$median_kib
+# Every screen with entries changed and an output line, kept by the console driver.
+for n in $(seq 2 166); do
+    printf 'open Form%d\ntype Form%d.Text1 %d\nclick Form%d.Command1\nclose Form%d\n' "$n" "$n" "$n" "$n" "$n"
+done | "$(dirname "$fincalc")/fincalc-cli" --workspace "$XDG_DATA_HOME/fincalc" >/dev/null || true
+measure "$fincalc" Form1
+kept_ms=$median_ms
+kept_kib=$median_kib
 
 echo "start-up until the first window is mapped, median of $runs runs (nproc $(nproc); $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'))"
 printf '%-16s %8s %12s\n' "" "time" "resident"
-printf '%-16s %6d ms %8d KiB\n' "bench_reference" "$ref_ms" "$ref_kib" "fincalc" "$app_ms" "$app_kib"
-awk -v t="$app_ms" -v rt="$ref_ms" -v m="$app_kib" -v rm="$ref_kib" 'BEGIN {
-    printf "%-16s %7.3f x %10.3f x\n", "ratio", t / rt, m / rm
-    printf "goals: time <= 1.25 x %s, memory <= 1.3 x %s\n", (t <= 1.25 * rt ? "met" : "MISSED"), (m <= 1.3 * rm ? "met" : "MISSED")
-}'
+printf '%-16s %6d ms %8d KiB\n' "bench_reference" "$ref_ms" "$ref_kib" "fincalc" "$app_ms" "$app_kib" \
+    "with workspace" "$kept_ms" "$kept_kib"
+for measured in "$app_ms $app_kib" "$kept_ms $kept_kib"; do
+    read -r ms kib <<<"$measured"
+    awk -v t="$ms" -v rt="$ref_ms" -v m="$kib" -v rm="$ref_kib" 'BEGIN {
+        printf "%-16s %7.3f x %10.3f x   ", "ratio", t / rt, m / rm
+        printf "goals: time <= 1.25 x %s, memory <= 1.3 x %s\n", (t <= 1.25 * rt ? "met" : "MISSED"), (m <= 1.3 * rm ? "met" : "MISSED")
+    }'
+done
 
 screens=$(dirname "$reference")/bench_screens
 if [[ -x $screens ]]; then

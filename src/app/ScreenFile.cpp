@@ -71,104 +71,6 @@ void appendCell(std::string& out, std::string_view cell) {
     out += '"';
 }
 
-void appendRecord(std::string& out, std::string_view a, std::string_view b, std::string_view c) {
-    appendCell(out, a);
-    out += ',';
-    appendCell(out, b);
-    out += ',';
-    appendCell(out, c);
-    out += "\r\n";
-}
-
-using Record = std::vector<std::string>;
-
-// Reads one record at bytes[pos], through its line end (CRLF or LF).
-class RecordReader {
-public:
-    explicit RecordReader(std::string_view bytes) : bytes_(bytes) {}
-
-    bool atEnd() const { return pos_ == bytes_.size(); }
-
-    // The next record, or the reason there is none.
-    std::variant<Record, FileError> next() {
-        ++row_;
-        Record record(1);
-        while (true) {
-            if (pos_ == bytes_.size())
-                return FileError{FileError::Kind::Truncated}; // every row ends with a line break
-            const char c = bytes_[pos_++];
-            if (c == '"') {
-                if (!record.back().empty())
-                    return malformed("a quote inside an unquoted text");
-                if (auto error = readQuoted(record.back()))
-                    return *error;
-            } else if (c == ',') {
-                record.emplace_back();
-            } else if (c == '\n' || (c == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n')) {
-                pos_ += c == '\r';
-                return record;
-            } else if (c == '\r') {
-                return malformed("a carriage return outside quotes");
-            } else {
-                record.back() += c;
-            }
-        }
-    }
-
-    FileError malformed(std::string_view what) const {
-        return {FileError::Kind::Malformed, "row " + std::to_string(row_) + ": " + std::string(what)};
-    }
-
-private:
-    // After the opening quote: the text up to the closing one, which a separator or a line end
-    // must follow.
-    std::optional<FileError> readQuoted(std::string& cell) {
-        while (true) {
-            const auto quote = bytes_.find('"', pos_);
-            if (quote == std::string_view::npos)
-                return FileError{FileError::Kind::Truncated};
-            cell.append(bytes_.substr(pos_, quote - pos_));
-            pos_ = quote + 1;
-            if (pos_ < bytes_.size() && bytes_[pos_] == '"') {
-                cell += '"';
-                ++pos_;
-                continue;
-            }
-            if (pos_ < bytes_.size() &&
-                std::string_view(",\r\n").find(bytes_[pos_]) == std::string_view::npos)
-                return malformed("text after a closing quote");
-            return std::nullopt;
-        }
-    }
-
-    std::string_view bytes_;
-    std::size_t pos_ = 0;
-    int row_ = 0;
-};
-
-// The first row: the program, a format version this program reads, a screen.
-std::optional<FileError> readHeader(RecordReader& reader, ScreenFile& file) {
-    auto first = reader.next();
-    const Record* header = std::get_if<Record>(&first);
-    if (!header || header->size() != kColumns || (*header)[0] != kProgram)
-        return FileError{FileError::Kind::NotScreenFile};
-    const std::string& version = (*header)[1];
-    const auto [end, ec] = std::from_chars(version.data(), version.data() + version.size(), file.version);
-    if (ec != std::errc() || end != version.data() + version.size() || file.version < 1) {
-        return ec == std::errc::result_out_of_range && !version.starts_with('-')
-                   ? FileError{FileError::Kind::NewerVersion, version}
-                   : reader.malformed("no format version");
-    }
-    if (file.version > kScreenFileVersion)
-        return FileError{FileError::Kind::NewerVersion, version};
-    file.screen = screenNumber((*header)[2]);
-    if (file.screen == 0)
-        return reader.malformed("no screen name");
-    return std::nullopt;
-}
-
-// ---- files on disk
-
 std::string systemReason(const std::error_code& code) { return code.message(); }
 
 std::optional<std::string> syncToDisk(const std::filesystem::path& path) {
@@ -210,8 +112,120 @@ std::optional<std::string> writeBytes(const std::filesystem::path& path, std::st
     return std::nullopt;
 }
 
-// At most kMaxScreenFileBytes of a regular file.
-std::variant<std::string, FileError> readBytes(const std::filesystem::path& path) {
+} // namespace
+
+// ---- records
+
+void appendRecord(std::string& out, const Record& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendCell(out, cells[i]);
+    }
+    out += "\r\n";
+}
+
+std::variant<Record, FileError> RecordReader::next() {
+    ++row_;
+    Record record(1);
+    while (true) {
+        if (pos_ == bytes_.size())
+            return FileError{FileError::Kind::Truncated}; // every row ends with a line break
+        const char c = bytes_[pos_++];
+        if (c == '"') {
+            if (!record.back().empty())
+                return malformed("a quote inside an unquoted text");
+            if (auto error = readQuoted(record.back()))
+                return *error;
+        } else if (c == ',') {
+            record.emplace_back();
+        } else if (c == '\n' || (c == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n')) {
+            pos_ += c == '\r';
+            return record;
+        } else if (c == '\r') {
+            return malformed("a carriage return outside quotes");
+        } else {
+            record.back() += c;
+        }
+    }
+}
+
+FileError RecordReader::malformed(std::string_view what) const {
+    return {FileError::Kind::Malformed, "row " + std::to_string(row_) + ": " + std::string(what)};
+}
+
+// After the opening quote: the text up to the closing one, which a separator or a line end must follow.
+std::optional<FileError> RecordReader::readQuoted(std::string& cell) {
+    while (true) {
+        const auto quote = bytes_.find('"', pos_);
+        if (quote == std::string_view::npos)
+            return FileError{FileError::Kind::Truncated};
+        cell.append(bytes_.substr(pos_, quote - pos_));
+        pos_ = quote + 1;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '"') {
+            cell += '"';
+            ++pos_;
+            continue;
+        }
+        if (pos_ < bytes_.size() && std::string_view(",\r\n").find(bytes_[pos_]) == std::string_view::npos)
+            return malformed("text after a closing quote");
+        return std::nullopt;
+    }
+}
+
+std::variant<std::string, FileError> readHeader(RecordReader& reader, std::string_view kind, int newest,
+                                                int& version) {
+    auto first = reader.next();
+    const Record* header = std::get_if<Record>(&first);
+    if (!header || header->size() != kColumns || (*header)[0] != kind)
+        return FileError{FileError::Kind::NotScreenFile};
+    const std::string& text = (*header)[1];
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), version);
+    if (ec != std::errc() || end != text.data() + text.size() || version < 1) {
+        return ec == std::errc::result_out_of_range && !text.starts_with('-')
+                   ? FileError{FileError::Kind::NewerVersion, text}
+                   : reader.malformed("no format version");
+    }
+    if (version > newest)
+        return FileError{FileError::Kind::NewerVersion, text};
+    return (*header)[2];
+}
+
+std::variant<ScreenFile, FileError> readScreenRecords(RecordReader& reader) {
+    ScreenFile file;
+    auto name = readHeader(reader, kProgram, kScreenFileVersion, file.version);
+    if (auto* error = std::get_if<FileError>(&name))
+        return *error;
+    file.screen = screenNumber(std::get<std::string>(name));
+    if (file.screen == 0)
+        return reader.malformed("no screen name");
+    std::set<std::string, std::less<>> seen;
+    while (true) {
+        auto next = reader.next();
+        if (auto* error = std::get_if<FileError>(&next))
+            return *error;
+        Record& record = std::get<Record>(next);
+        if (record.size() != kColumns)
+            return reader.malformed(std::to_string(record.size()) + " columns, not " +
+                                    std::to_string(kColumns));
+        if (record[0] == kEndRow)
+            return file;
+        if (record[0] == kOutputRow) {
+            file.lines.push_back(unguard(std::move(record[2])));
+        } else {
+            if (record[0].empty())
+                return reader.malformed("a row without a name");
+            if (!seen.insert(record[0]).second)
+                return reader.malformed(record[0] + " a second time");
+            file.fields.push_back(
+                {std::move(record[0]), unguard(std::move(record[1])), unguard(std::move(record[2]))});
+        }
+    }
+}
+
+// ---- files on disk
+
+std::variant<std::string, FileError> readFileBytes(const std::filesystem::path& path, std::size_t limit) {
     std::error_code code;
     const auto status = std::filesystem::status(path, code);
     if (code)
@@ -224,20 +238,18 @@ std::variant<std::string, FileError> readBytes(const std::filesystem::path& path
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return FileError{FileError::Kind::CannotRead, std::strerror(errno)};
-    std::string bytes(kMaxScreenFileBytes + 1, '\0');
+    std::string bytes(limit + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
         return FileError{FileError::Kind::CannotRead, std::strerror(errno)};
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kMaxScreenFileBytes) {
+    if (bytes.size() > limit) {
         const auto size = std::filesystem::file_size(path, code);
         return FileError{FileError::Kind::TooLarge,
-                         code ? "more than " + std::to_string(kMaxScreenFileBytes) : std::to_string(size)};
+                         code ? "more than " + std::to_string(limit) : std::to_string(size)};
     }
     return bytes;
 }
-
-} // namespace
 
 std::string describe(const FileError& error) {
     using Kind = FileError::Kind;
@@ -345,22 +357,27 @@ std::string fieldLabel(const ScreenDesign& design, const Control& field) {
     return label;
 }
 
-ScreenFile snapshot(const Screen& screen) {
-    ScreenFile file{.screen = screen.design.number(), .lines = screen.lines};
-    for (const Control* field : screen.design.fields())
-        file.fields.push_back(
-            {field->name, fieldLabel(screen.design, *field), screen.texts.find(field->name)->second});
+ScreenFile snapshot(const ScreenDesign& design, const FieldTexts& texts, std::vector<std::string> lines) {
+    ScreenFile file{.screen = design.number(), .lines = std::move(lines)};
+    for (const Control* field : design.fields())
+        file.fields.push_back({field->name, fieldLabel(design, *field), texts.find(field->name)->second});
     return file;
+}
+
+ScreenFile snapshot(const Screen& screen) { return snapshot(screen.design, screen.texts, screen.lines); }
+
+void appendScreenRecords(std::string& out, const ScreenFile& file) {
+    appendRecord(out, {std::string(kProgram), std::to_string(file.version), screenName(file.screen)});
+    for (const FieldEntry& field : file.fields)
+        appendRecord(out, {field.name, guard(field.label), guard(field.text)});
+    for (const std::string& line : file.lines)
+        appendRecord(out, {std::string(kOutputRow), "", guard(line)});
+    appendRecord(out, {std::string(kEndRow), "", ""});
 }
 
 std::string writeScreenFile(const ScreenFile& file) {
     std::string out(kByteOrderMark);
-    appendRecord(out, kProgram, std::to_string(file.version), screenName(file.screen));
-    for (const FieldEntry& field : file.fields)
-        appendRecord(out, field.name, guard(field.label), guard(field.text));
-    for (const std::string& line : file.lines)
-        appendRecord(out, kOutputRow, "", guard(line));
-    appendRecord(out, kEndRow, "", "");
+    appendScreenRecords(out, file);
     return out;
 }
 
@@ -371,37 +388,13 @@ std::variant<ScreenFile, FileError> readScreenFile(std::string_view bytes) {
         bytes.remove_prefix(kByteOrderMark.size());
     if (!isUtf8Text(bytes))
         return FileError{FileError::Kind::NotText};
-    ScreenFile file;
     RecordReader reader(bytes);
-    if (auto error = readHeader(reader, file))
-        return *error;
-    std::set<std::string, std::less<>> seen;
-    while (true) {
-        auto next = reader.next();
-        if (auto* error = std::get_if<FileError>(&next))
-            return *error;
-        Record& record = std::get<Record>(next);
-        if (record.size() != kColumns)
-            return reader.malformed(std::to_string(record.size()) + " columns, not " +
-                                    std::to_string(kColumns));
-        if (record[0] == kEndRow) {
-            if (!reader.atEnd()) {
-                reader.next();
-                return reader.malformed("a row after the last one");
-            }
-            return file;
-        }
-        if (record[0] == kOutputRow) {
-            file.lines.push_back(unguard(std::move(record[2])));
-        } else {
-            if (record[0].empty())
-                return reader.malformed("a row without a name");
-            if (!seen.insert(record[0]).second)
-                return reader.malformed(record[0] + " a second time");
-            file.fields.push_back(
-                {std::move(record[0]), unguard(std::move(record[1])), unguard(std::move(record[2]))});
-        }
+    auto file = readScreenRecords(reader);
+    if (std::holds_alternative<ScreenFile>(file) && !reader.atEnd()) {
+        reader.next();
+        return reader.malformed("a row after the last one");
     }
+    return file;
 }
 
 std::optional<FileError> checkFits(const ScreenFile& file, const ScreenDesign& design) {
@@ -453,6 +446,11 @@ std::optional<FileError> replaceFile(const std::filesystem::path& requested, con
     return std::nullopt;
 }
 
+std::optional<FileError> writeFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+    return replaceFile(path,
+                       [&](const std::filesystem::path& temporary) { return writeBytes(temporary, bytes); });
+}
+
 std::optional<FileError> saveScreen(const Screen& screen, const std::filesystem::path& path) {
     if (!keepsEntries(screen.design))
         return FileError{FileError::Kind::NoEntries};
@@ -461,8 +459,7 @@ std::optional<FileError> saveScreen(const Screen& screen, const std::filesystem:
     const std::string bytes = writeScreenFile(snapshot(screen));
     if (bytes.size() > kMaxScreenFileBytes)
         return FileError{FileError::Kind::TooLarge, std::to_string(bytes.size())};
-    return replaceFile(path,
-                       [&](const std::filesystem::path& temporary) { return writeBytes(temporary, bytes); });
+    return writeFileBytes(path, bytes);
 }
 
 std::optional<FileError> openScreenFrom(Session& session, int screen, std::string_view bytes) {
@@ -485,7 +482,7 @@ std::optional<FileError> openScreenFrom(Session& session, int screen, std::strin
 }
 
 std::optional<FileError> openScreen(Session& session, int screen, const std::filesystem::path& path) {
-    auto bytes = readBytes(path);
+    auto bytes = readFileBytes(path);
     if (auto* error = std::get_if<FileError>(&bytes))
         return *error;
     return openScreenFrom(session, screen, std::get<std::string>(bytes));

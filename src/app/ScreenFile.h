@@ -85,19 +85,62 @@ std::string fieldLabel(const ScreenDesign& design, const Control& field);
 
 // A screen's fields in order of their number with their labels and texts, and its output lines.
 ScreenFile snapshot(const Screen& screen);
+// The same from a copy of a screen's texts and lines (taken on the session's thread, written on another).
+ScreenFile snapshot(const ScreenDesign& design, const FieldTexts& texts, std::vector<std::string> lines);
 
 // The file's bytes, and back. Reading refuses anything but a complete, well-formed file.
 std::string writeScreenFile(const ScreenFile& file);
+// The same rows without the byte-order mark, after what `out` holds.
+void appendScreenRecords(std::string& out, const ScreenFile& file);
 std::variant<ScreenFile, FileError> readScreenFile(std::string_view bytes);
 
 // Whether a file read fits a screen: the same screen, every field once and no other name.
 std::optional<FileError> checkFits(const ScreenFile& file, const ScreenDesign& design);
+
+// ---- the CSV records the program's own files are made of (the screen file, the workspace's lists)
+
+using Record = std::vector<std::string>;
+
+// One record with its CRLF line end; a cell is quoted only when it must be.
+void appendRecord(std::string& out, const Record& cells);
+
+// Reads one record at a time, through its line end (CRLF or LF).
+class RecordReader {
+public:
+    explicit RecordReader(std::string_view bytes) : bytes_(bytes) {}
+
+    bool atEnd() const { return pos_ == bytes_.size(); }
+    // The next record, or the reason there is none.
+    std::variant<Record, FileError> next();
+    FileError malformed(std::string_view what) const;
+
+private:
+    std::optional<FileError> readQuoted(std::string& cell);
+
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    int row_ = 0;
+};
+
+// A first row "KIND,VERSION,NAME": the kind of file and a format version up to `newest`; gives the name.
+std::variant<std::string, FileError> readHeader(RecordReader& reader, std::string_view kind, int newest,
+                                                int& version);
+
+// A screen file's rows from its first to its "End" row, which may be followed by more records
+// (the history keeps one such block per press).
+std::variant<ScreenFile, FileError> readScreenRecords(RecordReader& reader);
 
 // Replaces the file at path with what `write` puts at the temporary path it is given, beside the
 // target, by one atomic rename: a failure at any point leaves the earlier file as it was.
 // `write` returns the reason it failed, or nothing.
 using FileWriter = std::function<std::optional<std::string>(const std::filesystem::path& temporary)>;
 std::optional<FileError> replaceFile(const std::filesystem::path& path, const FileWriter& write);
+
+// Replaces the file at path with these bytes, as replaceFile does.
+std::optional<FileError> writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
+// At most `limit` bytes of a regular file; a larger file is refused as TooLarge.
+std::variant<std::string, FileError> readFileBytes(const std::filesystem::path& path,
+                                                   std::size_t limit = kMaxScreenFileBytes);
 
 // Saves a created screen's entries to a file; opens a file into a shown screen, changing
 // nothing unless the whole file was read and fits the screen.

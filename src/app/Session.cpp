@@ -29,6 +29,8 @@ void Ctx::printLine(PrintedLine line) {
     if (session_.ended_)
         return;
     session_.catalogue_.created(screen_)->lines.push_back(line.text);
+    if (screen_ == session_.pressed_)
+        session_.printed_.push_back(line.text);
     session_.emit({.kind = Event::Kind::Print,
                    .screen = screen_,
                    .text = std::move(line.text),
@@ -158,7 +160,11 @@ bool Session::type(int screen, std::string_view field, std::string text) {
     const auto it = s->texts.find(field);
     if (it == s->texts.end())
         return false;
-    it->second = std::move(text);
+    if (it->second != text) {
+        it->second = std::move(text);
+        for (Observer* o : observers_)
+            o->onType(screen, it->first);
+    }
     return true;
 }
 
@@ -180,6 +186,30 @@ bool Session::restore(int screen, const FieldTexts& texts) {
     return true;
 }
 
+bool Session::replace(int screen, const FieldTexts& texts, const std::vector<std::string>& lines) {
+    Screen* s = catalogue_.get(screen);
+    if (ended_ || !s)
+        return false;
+    for (const Control* field : s->design.fields()) {
+        const auto kept = texts.find(field->name);
+        const std::string& wanted = kept == texts.end() ? field->text : kept->second;
+        std::string& now = s->texts.find(field->name)->second;
+        if (now == wanted)
+            continue;
+        now = wanted;
+        emit({.kind = Event::Kind::Write, .screen = screen, .control = field->name, .text = now});
+    }
+    if (s->lines == lines)
+        return true;
+    s->lines.clear();
+    emit({.kind = Event::Kind::Clear, .screen = screen});
+    for (const std::string& line : lines) {
+        s->lines.push_back(line);
+        emit({.kind = Event::Kind::Print, .screen = screen, .text = line});
+    }
+    return true;
+}
+
 bool Session::click(int screen, std::string_view control) {
     Screen* s = catalogue_.created(screen);
     if (ended_ || !s || !s->visible)
@@ -187,7 +217,17 @@ bool Session::click(int screen, std::string_view control) {
     const Control* c = s->design.find(control);
     if (!c)
         return false;
+    const bool button = c->kind == ControlKind::Button && c->onClick && !running_;
+    if (button) {
+        pressed_ = screen;
+        printed_.clear();
+    }
     run(screen, c->onClick, c->name);
+    if (button) {
+        pressed_ = 0;
+        for (Observer* o : observers_)
+            o->onPress({screen, *c, printed_});
+    }
     return true;
 }
 

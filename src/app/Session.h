@@ -32,6 +32,13 @@ struct Event {
     int opener = 0;              // for Show: the screen whose handler showed it; 0 at start-up or an open
 };
 
+// A button's press, once its handler has run: the lines it printed on its own screen.
+struct Press {
+    int screen;
+    const Control& button;
+    const std::vector<std::string>& lines;
+};
+
 class Observer {
 public:
     virtual ~Observer() = default;
@@ -40,6 +47,10 @@ public:
     // Asked before the program ends; false keeps it running (a front end whose user chose to go
     // back to unsaved work).
     virtual bool mayEnd() { return true; }
+    // The user changed a field's text. No event: the front end that took the typing shows it.
+    virtual void onType(int /*screen*/, std::string_view /*field*/) {}
+    // A button was pressed and its handler has run.
+    virtual void onPress(const Press& /*press*/) {}
 };
 
 class Session;
@@ -114,6 +125,10 @@ public:
     // Opening a saved file: the named fields of a shown screen get their texts, each change a
     // Write event; false, changing nothing, when a name is not a field of the screen.
     bool restore(int screen, const FieldTexts& texts);
+    // Puts a screen, shown or not, into a kept state: the named fields get their texts, every
+    // other field its first text, the output area these lines. Write, Clear and Print events
+    // report the changes. False for a screen the program does not have.
+    bool replace(int screen, const FieldTexts& texts, const std::vector<std::string>& lines);
 
     // What the user sees.
     bool exists(int screen) const { return catalogue_.exists(screen); }
@@ -135,6 +150,8 @@ private:
     ScreenCatalogue catalogue_;
     std::vector<Observer*> observers_;
     bool running_ = false;
+    int pressed_ = 0;                  // the screen whose button's handler is running
+    std::vector<std::string> printed_; // what that handler printed there
     bool ended_ = false;
 };
 

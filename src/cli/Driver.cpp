@@ -42,9 +42,52 @@ std::string escapeField(std::string_view text) {
     return out;
 }
 
-Driver::Driver(std::ostream& out, bool echo, Files files) : out_(out), echo_(echo), files_(files) {
+Driver::Driver(std::ostream& out, bool echo, Files files,
+               const std::optional<std::filesystem::path>& workspace)
+    : out_(out), echo_(echo), files_(files) {
     session_.addObserver(this);
+    const std::vector<int> reopen = workspace ? keepWorkspace(*workspace) : std::vector<int>();
     session_.start();
+    for (const int screen : reopen)
+        session_.open(screen);
+    saveWorkspace();
+}
+
+// Takes the workspace and brings back what it kept; returns the screens whose windows were open.
+std::vector<int> Driver::keepWorkspace(const std::filesystem::path& folder) {
+    std::string reason;
+    switch (workspace_.keepIn(folder, &reason)) {
+    case Workspace::Keeping::InUse:
+        out_ << "workspace\tin use by another program, not kept: " << escapeField(folder.string()) << '\n';
+        return {};
+    case Workspace::Keeping::Unwritable:
+        out_ << "workspace\tcannot write " << escapeField(folder.string()) << ": " << escapeField(reason)
+             << '\n';
+        cannotWrite_ = true;
+        break;
+    case Workspace::Keeping::Kept:
+        break;
+    }
+    const Workspace::Restored restored = workspace_.restore();
+    for (const SetAside& bad : restored.bad)
+        out_ << "workspace\tset aside " << escapeField(bad.file.filename().string()) << " as "
+             << escapeField(bad.keptAs.filename().string()) << ": " << describe(bad.why) << '\n';
+    if (restored.screens > 0)
+        out_ << "workspace\trestored " << restored.screens << " screens\n";
+    return restored.open;
+}
+
+void Driver::saveWorkspace() {
+    if (!workspace_.pending())
+        return;
+    if (const auto failure = workspace_.save()) {
+        if (!cannotWrite_)
+            out_ << "workspace\tcannot write " << escapeField(workspace_.folder().string()) << ": "
+                 << escapeField(*failure) << '\n';
+        cannotWrite_ = true;
+    } else {
+        cannotWrite_ = false;
+    }
 }
 
 Driver::~Driver() { session_.removeObserver(this); }
@@ -106,6 +149,7 @@ bool Driver::command(std::string_view line) {
         space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
     if (!runCommand(verb, rest))
         error("unknown command: " + std::string(line));
+    saveWorkspace();
     return !session_.ended();
 }
 
@@ -171,6 +215,15 @@ bool Driver::runCommand(std::string_view verb, std::string_view rest) {
         }
         return true;
     }
+    if (verb == "history") {
+        if (rest == "clear")
+            workspace_.clearHistory();
+        else if (rest.empty())
+            printHistory();
+        else
+            return fail("bad command");
+        return true;
+    }
     if (verb == "chart") {
         const int screen = screenNumber(rest);
         if (!session_.exists(screen))
@@ -205,6 +258,22 @@ bool Driver::runCommand(std::string_view verb, std::string_view rest) {
         return true;
     }
     return false;
+}
+
+// Every recorded press, oldest first: when, which screen and button, the fields it had typed
+// (those not in their first state) and the lines it printed.
+void Driver::printHistory() {
+    const History& history = workspace_.history();
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        const HistoryEntry& entry = history[i];
+        const std::string form = screenName(entry.screen.screen);
+        out_ << "press\t" << localTime(entry.time) << '\t' << form << '.' << entry.button << '\t'
+             << escapeField(buttonCaption(entry)) << '\n';
+        for (const FieldEntry& field : entry.screen.fields)
+            out_ << "text\t" << form << '.' << field.name << '\t' << escapeField(field.text) << '\n';
+        for (const std::string& line : entry.screen.lines)
+            out_ << "line\t" << form << '\t' << escapeField(line) << '\n';
+    }
 }
 
 // One line for the chart, its note, each plot with its axes, each series point and each mark.

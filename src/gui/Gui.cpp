@@ -138,6 +138,10 @@ ScreenWidget::ScreenWidget(Gui& gui, const Screen& screen) : gui_(gui), number_(
     root->addLayout(top);
     root->addWidget(output_, gridRows > kWorksheetRows ? 1 : 2);
     output_->setVisible(design.hasOutput());
+    // Fields as the screen holds them: their first texts, or what the workspace kept.
+    for (const auto& [name, text] : screen.texts)
+        if (QLineEdit* f = field(q(name)); f && f->text() != q(text))
+            f->setText(q(text));
     gui_.dataEntry().prepare(*this, design, number_ == kHome);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { gui_.help().showScreen(number_); });
@@ -320,14 +324,18 @@ void Gui::onEvent(const Event& e) {
             QTimer::singleShot(0, w, [w] { w->releaseWindow(); });
         }
         break;
+    // A screen without a window yet (one a kept state was put back into) shows its texts and
+    // lines when its window is made.
     case Event::Kind::Print:
-        appendLine(w->output(), e.text, e.numbers);
+        if (w)
+            appendLine(w->output(), e.text, e.numbers);
         break;
     case Event::Kind::Clear:
-        clearLines(w->output());
+        if (w)
+            clearLines(w->output());
         break;
     case Event::Kind::Write:
-        if (QLineEdit* field = w->field(q(e.control)))
+        if (QLineEdit* field = w ? w->field(q(e.control)) : nullptr)
             field->setText(q(e.text));
         break;
     case Event::Kind::Message:
@@ -349,6 +357,10 @@ void Gui::onEvent(const Event& e) {
         QApplication::quit();
         break;
     }
+}
+
+bool Gui::confirm(const QString& text) {
+    return QMessageBox::question(QApplication::activeWindow(), title(), text) == QMessageBox::Yes;
 }
 
 void Gui::showMessageBox(const QString& text, bool fault) {

@@ -86,10 +86,12 @@ public:
     DataEntry& dataEntry() { return dataEntry_; }
     WindowKeeper& windows() { return windows_; }
 
-protected:
     // A modal message box; tests replace it so nothing waits for a user.
     virtual void showMessageBox(const QString& text, bool fault);
+    // A yes-or-no question; tests replace it likewise.
+    virtual bool confirm(const QString& text);
 
+protected:
     // The file dialog and the question before ending with unsaved entries (in ScreenFiles.cpp);
     // tests replace them likewise. An empty path: the user chose none.
     enum class FileChoice { Save, Open, Export };

@@ -13,10 +13,13 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <filesystem>
 #include <vector>
@@ -29,7 +32,24 @@ std::filesystem::path nativePath(const QString& path) { return QFile::encodeName
 
 QString formName(int screen) { return QStringLiteral("Form%1").arg(screen); }
 
-// Why a file was refused, for the message box.
+// The last files saved or opened, newest first: "FormN", a TAB, the path.
+constexpr int kRecentFiles = 10;
+const QString kRecentKey = QStringLiteral("recentFiles");
+
+QSettings settings() {
+    return QSettings(QSettings::UserScope, QStringLiteral("fincalc"), QStringLiteral("fincalc"));
+}
+
+QStringList recentFiles() { return settings().value(kRecentKey).toStringList(); }
+
+void setRecentFiles(QStringList files) {
+    while (files.size() > kRecentFiles)
+        files.removeLast();
+    settings().setValue(kRecentKey, files);
+}
+
+} // namespace
+
 QString refusalText(const FileError& error, const QString& path, int screen) {
     using Kind = FileError::Kind;
     const QString file = QDir::toNativeSeparators(path);
@@ -68,8 +88,6 @@ QString refusalText(const FileError& error, const QString& path, int screen) {
     return QStringLiteral("%1 没有可以保存的输入。").arg(formName(screen));
 }
 
-} // namespace
-
 ScreenFiles::ScreenFiles(Gui& gui)
     : QObject(&gui), gui_(gui), folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
 }
@@ -95,6 +113,17 @@ void ScreenFiles::attach(ScreenWidget& window) {
         QStringLiteral("从保存的CSV文件恢复这个窗口的输入"), &ScreenFiles::open);
     add("ExportWorkbook", QStringLiteral("导出Excel…"), {},
         QStringLiteral("把这个窗口导出为Excel工作簿（.xlsx）"), &ScreenFiles::exportWorkbook);
+    // The recent files, listed anew each time the menu opens.
+    auto* recent = new QToolButton(bar);
+    recent->setObjectName(QStringLiteral("RecentFiles"));
+    recent->setText(QStringLiteral("最近的文件"));
+    recent->setToolTip(QStringLiteral("最近保存或打开的%1个文件").arg(kRecentFiles));
+    recent->setPopupMode(QToolButton::InstantPopup);
+    recent->setFocusPolicy(Qt::NoFocus); // as the tool bar's other buttons: Tab goes through the entries
+    auto* menu = new QMenu(recent);
+    recent->setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { listRecent(*menu); });
+    bar->addWidget(recent);
     static_cast<QBoxLayout*>(window.layout())->insertWidget(0, bar);
 
     // The title marks entries changed since the last save or open, whoever changed them.
@@ -136,7 +165,42 @@ bool ScreenFiles::saveTo(int screen, const QString& path) {
     return report(saveScreen(*gui_.session().screen(screen), nativePath(path)), path, screen, false);
 }
 
+void ScreenFiles::listRecent(QMenu& menu) {
+    menu.clear();
+    const QStringList files = recentFiles();
+    if (files.isEmpty())
+        menu.addAction(QStringLiteral("（还没有）"))->setEnabled(false);
+    for (const QString& file : files) {
+        const int screen = screenNumber(file.section(QLatin1Char('\t'), 0, 0).toStdString());
+        const QString path = file.section(QLatin1Char('\t'), 1);
+        QAction* action =
+            menu.addAction(QStringLiteral("%1  %2").arg(formName(screen), QDir::toNativeSeparators(path)));
+        connect(action, &QAction::triggered, this, [this, screen, path] { openRecent(screen, path); });
+    }
+}
+
+void ScreenFiles::openRecent(int screen, const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        QStringList files = recentFiles();
+        files.removeIf([&](const QString& file) { return file.section(QLatin1Char('\t'), 1) == path; });
+        setRecentFiles(files);
+        gui_.showMessageBox(
+            QStringLiteral("文件“%1”已不存在，已从最近的文件中移除。").arg(QDir::toNativeSeparators(path)),
+            false);
+        return;
+    }
+    if (!gui_.session().open(screen))
+        return;
+    if (report(openScreen(gui_.session(), screen, nativePath(path)), path, screen, true))
+        keep(screen, path);
+}
+
 void ScreenFiles::keep(int screen, const QString& path) {
+    QStringList files = recentFiles();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    files.removeIf([&](const QString& file) { return file.section(QLatin1Char('\t'), 1) == absolute; });
+    files.prepend(formName(screen) + QLatin1Char('\t') + absolute);
+    setRecentFiles(files);
     kept_[screen] = {path, gui_.session().screen(screen)->texts};
     folder_ = QFileInfo(path).absolutePath();
     ScreenWidget* window = gui_.widget(screen);

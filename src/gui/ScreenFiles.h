@@ -1,6 +1,6 @@
-// Keeping a screen's entries from its window: a tool bar to save, open and export them, the file
-// each window was last saved to or opened from (shown in its title), and the question whether to
-// save before the program ends.
+// Keeping a screen's entries from its window: a tool bar to save, open and export them and to
+// open one of the last ten files again, the file each window was last saved to or opened from
+// (shown in its title), and the question whether to save before the program ends.
 #pragma once
 
 #ifndef Q_MOC_RUN // moc cannot parse the C++20 library headers the core uses
@@ -8,6 +8,8 @@
 #endif
 
 #include <QObject>
+
+class QMenu;
 #include <QString>
 
 #include <map>
@@ -17,6 +19,9 @@ namespace fincalc::gui {
 
 class Gui;
 class ScreenWidget;
+
+// Why a file was refused, for a message box; `screen` is the one it was to open into or came from.
+QString refusalText(const FileError& error, const QString& path, int screen);
 
 class ScreenFiles : public QObject {
 public:
@@ -38,6 +43,8 @@ private:
     void save(ScreenWidget& window);
     void open(ScreenWidget& window);
     void exportWorkbook(ScreenWidget& window);
+    void listRecent(QMenu& menu);
+    void openRecent(int screen, const QString& path);
     bool saveTo(int screen, const QString& path);
     void keep(int screen, const QString& path);
     void showState(int screen);

@@ -24,6 +24,8 @@ public:
     QString chosenFile; // what every file dialog answers
     QStringList questions;
     EndChoice answer = EndChoice::Stay;
+    QStringList confirmations;
+    bool confirmAnswer = true;
 
 protected:
     void showMessageBox(const QString& text, bool fault) override {
@@ -32,6 +34,10 @@ protected:
     QString chooseFile(FileChoice choice, QWidget*, const QString&) override {
         dialogs << choice;
         return chosenFile;
+    }
+    bool confirm(const QString& text) override {
+        confirmations << text;
+        return confirmAnswer;
     }
     EndChoice askBeforeEnd(const QString& text) override {
         questions << text;
