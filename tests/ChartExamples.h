@@ -53,6 +53,20 @@ inline const std::vector<ChartExample>& chartExamples() {
           {"Text6", "100"}}},
         // 100000 over two years of monthly payments at 6 %.
         {165, {{"Text1", "100000"}, {"Text2", "0.06"}, {"Text3", "2"}, {"Text4", "12"}}},
+        // The textbook asset: 100000, salvage 4000, five years; each method ends at a book value of 4000.
+        {167, {{"Text1", "100000"}, {"Text2", "4000"}, {"Text3", "5"}}},
+        // A combined loan over 30 years, level payment; 1000000 prepaid after month 60 repays the
+        // commercial loan and shortens the provident one.
+        {170,
+         {{"Text1", "1000000"},
+          {"Text2", "0.049"},
+          {"Text3", "500000"},
+          {"Text4", "0.0325"},
+          {"Text5", "30"},
+          {"Text6", "1"},
+          {"Text7", "60"},
+          {"Text8", "1000000"},
+          {"Text9", "1"}}},
     };
     return examples;
 }

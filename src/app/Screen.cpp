@@ -143,6 +143,18 @@ ScreenDesign& ScreenDesign::nameBox(std::string name, int row, int col, std::str
     return *this;
 }
 
+ScreenDesign& ScreenDesign::dateBox(std::string name, int row, int col) {
+    box(std::move(name), row, col);
+    controls_.back().date = true;
+    return *this;
+}
+
+ScreenDesign& ScreenDesign::dateField(std::string name, std::string label) {
+    field(std::move(name), std::move(label));
+    controls_.back().date = true;
+    return *this;
+}
+
 ScreenDesign& ScreenDesign::text(std::string name, std::string caption, int row, int col, int colSpan,
                                  bool heading) {
     add({.kind = ControlKind::Label,
@@ -187,6 +199,11 @@ ScreenDesign& ScreenDesign::entryOrder(std::vector<std::string> boxes) {
 
 ScreenDesign& ScreenDesign::title(std::string title) {
     title_ = std::move(title);
+    return *this;
+}
+
+ScreenDesign& ScreenDesign::example(std::vector<std::pair<std::string, std::string>> texts) {
+    example_ = std::move(texts);
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fincalc {
@@ -35,6 +36,7 @@ struct Control {
     // A field a handler writes and never reads as a figure (a computed column, a total, a sum):
     // kept out of data entry like a name box, and shown read-only.
     bool computed = false;
+    bool date = false; // a field holding a date ("2026-12-12"), read with ReadDate, not as a number
     Handler onClick{}; // empty: clicking does nothing
 };
 
@@ -93,6 +95,9 @@ public:
     // reads as a number (a row numbered "1").
     ScreenDesign& box(std::string name, int row, int col, std::string initial = {}, Handler onClick = {});
     ScreenDesign& nameBox(std::string name, int row, int col, std::string text, Handler onClick = {});
+    // A field for a date, at an explicit cell or as a calculator row with its label.
+    ScreenDesign& dateBox(std::string name, int row, int col);
+    ScreenDesign& dateField(std::string name, std::string label);
     ScreenDesign& text(std::string name, std::string caption, int row, int col, int colSpan = 1,
                        bool heading = false);
     ScreenDesign& gridButton(std::string name, std::string caption, int row, int col, Handler onClick = {});
@@ -108,6 +113,10 @@ public:
     ScreenDesign& buttonColumns(int columns);
     ScreenDesign& menuItem(std::string name, std::string caption, Handler onClick);
     ScreenDesign& withoutOutput(); // a screen that never prints (the category menus)
+    // A worked example: (field, text) pairs for a screen whose buttons print nothing until every
+    // field holds a sensible value (dates, a life in whole years); its help shows what they print.
+    ScreenDesign& example(std::vector<std::pair<std::string, std::string>> texts);
+    const std::vector<std::pair<std::string, std::string>>& example() const { return example_; }
 
 private:
     Control& add(Control control);
@@ -119,6 +128,7 @@ private:
     std::vector<std::string> entryOrder_;
     int buttonColumns_ = 3;
     bool hasOutput_ = true;
+    std::vector<std::pair<std::string, std::string>> example_;
     int nextRow_ = 0;
 };
 

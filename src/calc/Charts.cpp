@@ -18,6 +18,7 @@ constexpr ChartEntry kCharts[] = {
     {14, "组合标准差与A项目比重", &portfolioChart},    {90, "每股收益无差别点", &ebitEpsChart},
     {125, "成本与业务量的回归直线", &regressionChart}, {128, "本量利图", &profitChart},
     {163, "净现值与折现率", &cashFlowChart},           {165, "贷款还款计划", &loanChart},
+    {167, "各年末账面价值", &depreciationChart},       {170, "提前还款前后的剩余本金", &mortgageChart},
 };
 
 const ChartEntry* findChart(int screen) {

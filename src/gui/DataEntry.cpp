@@ -1,5 +1,6 @@
 #include "gui/DataEntry.h"
 
+#include "app/Date.h"
 #include "app/Number.h"
 
 #include <QHash>
@@ -73,9 +74,10 @@ void DataEntry::prepare(QWidget& window, const ScreenDesign& design, bool keywor
         if (keywords)
             continue;
         box->setProperty(kFigure, true);
-        connect(box, &QLineEdit::textChanged, this, [this, box] { mark(box); });
+        const bool date = c.date;
+        connect(box, &QLineEdit::textChanged, this, [this, box, date] { mark(box, date); });
         if (!box->text().isEmpty())
-            mark(box);
+            mark(box, date);
     }
     for (QWidget* w : chain)
         if (auto* box = qobject_cast<QLineEdit*>(w); box && (isFigure(box) || keywords)) {
@@ -109,8 +111,15 @@ QString DataEntry::readingNote(const QString& text) {
     return QStringLiteral("不全是数字，读作 %1").arg(QString::fromStdString(FormatNumber(reading.value)));
 }
 
-void DataEntry::mark(QLineEdit* box) const {
-    const QString note = readingNote(box->text());
+QString DataEntry::dateNote(const QString& text) {
+    if (text.trimmed().isEmpty() || ReadDate(text.toStdString()))
+        return {};
+    return QStringLiteral(
+        "不是有效日期，可写作 2026-12-12、2026/12/12、2026.12.12、2026年12月12日或20261212");
+}
+
+void DataEntry::mark(QLineEdit* box, bool date) const {
+    const QString note = date ? dateNote(box->text()) : readingNote(box->text());
     const bool marked = !note.isEmpty();
     if (marked == box->property(kMarked).toBool() && box->toolTip() == note)
         return;

@@ -25,12 +25,14 @@ public:
 
     // The tool tip of a figure box holding this text; empty when the text is wholly a number.
     static QString readingNote(const QString& text);
+    // The same for a date box: empty when the text is a date, else how to write one.
+    static QString dateNote(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void mark(QLineEdit* box) const;
+    void mark(QLineEdit* box, bool date) const;
 };
 
 } // namespace fincalc::gui

@@ -131,22 +131,31 @@ std::vector<std::string> buttonFormulas(int screen, std::string_view control) {
         return formulas;
     // Pressed on a scratch copy of the screen, first with its fields empty, where a guarded result
     // stays empty and its line shows the formula alone; then, for a handler that needs figures to
-    // print (an unguarded division, a loan), with a different small figure in each field.
-    for (const bool figures : {false, true}) {
+    // print (an unguarded division, a loan), with a different small figure in each field; last with
+    // the screen's worked example, for one whose fields must all make sense (dates, whole years).
+    enum class Fill { Empty, Figures, Example };
+    for (const Fill fill : {Fill::Empty, Fill::Figures, Fill::Example}) {
         Session session;
         Recorder recorder;
         session.addObserver(&recorder);
         session.start();
         if (!session.open(screen))
             return formulas;
+        Screen& scratch = *session.catalogue().get(screen);
+        if (fill == Fill::Example && scratch.design.example().empty())
+            break;
         int k = 1;
-        for (auto& [field, text] : session.catalogue().get(screen)->texts)
-            text = figures ? std::to_string(++k) : std::string();
+        if (fill == Fill::Example) // typed over the texts the screen starts with
+            for (const auto& [field, text] : scratch.design.example())
+                scratch.texts[field] = text;
+        else
+            for (auto& [field, text] : scratch.texts)
+                text = fill == Fill::Figures ? std::to_string(++k) : std::string();
         recorder.events.clear();
         session.click(screen, control);
         for (const Event& e : recorder.events)
             if (e.kind == Event::Kind::Print && e.screen == screen && formulas.size() < kFormulaLines)
-                if (std::string text = figures ? withoutFigures(formulaText(e)) : formulaText(e);
+                if (std::string text = fill == Fill::Empty ? formulaText(e) : withoutFigures(formulaText(e));
                     !text.empty())
                     formulas.push_back(std::move(text));
         if (!formulas.empty())

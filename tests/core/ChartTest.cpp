@@ -125,6 +125,8 @@ TEST(ChartTest, FieldsThatGiveNoPictureGiveANote) {
          "贷款年数与每年还款次数须为正数，二者之积（还款期数）须为1至1200之间的整数。"},
         {165, {{"Text2", "0.05"}, {"Text3", "1"}, {"Text4", "12"}}, "贷款金额须大于0，且不超过1万亿。"},
         {128, {{"Text1", "1E300"}, {"Text3", "1E300"}}, "数值超出计算范围，无法作图。"},
+        {167, {{"Text1", "100"}, {"Text2", "0"}, {"Text3", "0"}}, "使用年限n须为1至100之间的整数。"},
+        {170, {{"Text5", "30"}}, "请输入商业贷款金额或公积金贷款金额。"},
         {2, {}, "这个界面没有图表。"},
     };
     for (const Case& c : cases) {
@@ -302,6 +304,47 @@ TEST(ChartTest, LoanChartFollowsBothSchedules) {
     expectDrawable(c);
 }
 
+TEST(ChartTest, DepreciationChartFollowsTheBookValueOfEachMethod) {
+    const Chart c = chart(167, chartExample(167));
+    ASSERT_EQ(c.plots.size(), 1u);
+    // The screen's lines: double declining leaves 60000, 36000, 21600, 12800, 4000.
+    const std::vector<double> declining = {100000, 60000, 36000, 21600, 12800, 4000};
+    const auto& points = series(c, "双倍余额递减法").points;
+    ASSERT_EQ(points.size(), declining.size());
+    for (std::size_t k = 0; k < points.size(); ++k)
+        EXPECT_DOUBLE_EQ(points[k].y, declining[k]) << k;
+    for (const char* method : {"直线法", "年数总和法"}) {
+        EXPECT_DOUBLE_EQ(series(c, method).points.front().y, 100000);
+        EXPECT_DOUBLE_EQ(series(c, method).points.back().y, 4000);
+    }
+    EXPECT_NE(Cli().press(167, chartExample(167), "Command2").find("\t3  14400.00  78400.00  21600.00\n"),
+              std::string::npos);
+    expectDrawable(c);
+}
+
+TEST(ChartTest, MortgageChartComparesTheBalanceWithAndWithoutThePrepayment) {
+    const Chart c = chart(170, chartExample(170));
+    const auto& without = series(c, "不提前还款").points;
+    const auto& with = series(c, "提前还款").points;
+    ASSERT_EQ(without.size(), 361u);
+    EXPECT_DOUBLE_EQ(without.front().y, 1500000);
+    EXPECT_DOUBLE_EQ(without.back().y, 0);
+    // The same until month 59; after month 60 lower by the 1000000 prepaid, and paid off sooner.
+    EXPECT_DOUBLE_EQ(with[59].y, without[59].y);
+    EXPECT_NEAR(without[60].y - with[60].y, 1000000, 1e-6);
+    EXPECT_LT(with.size(), without.size());
+    EXPECT_DOUBLE_EQ(with.back().y, 0);
+    EXPECT_TRUE(c.note.empty());
+    expectDrawable(c);
+    // Without a prepayment, the plan alone and a note on how to compare.
+    FieldTexts plain = chartExample(170);
+    plain.erase("Text7");
+    plain.erase("Text8");
+    const Chart alone = chart(170, plain);
+    EXPECT_EQ(alone.plots.at(0).series.size(), 1u);
+    EXPECT_EQ(alone.note, "输入提前还款期次和金额，可与提前还款后的剩余本金对比。");
+}
+
 // More than 60 payments are drawn a year to a bar, or as many payments as keep 60 bars at most;
 // each bar sums its payments, so the bars add up to the loan and its interest.
 TEST(ChartTest, LongLoansAreDrawnByTheYear) {
@@ -391,7 +434,7 @@ TEST(ChartTest, AnyFieldsGiveANoteOrAPictureOfFiniteNumbers) {
     const char* texts[] = {"",    "0",     "1",      "-1",     "0.5", "-0.99", "12",
                            "100", "1E300", "-1E300", "1E-300", "abc", "1.5"};
     std::mt19937 random(20);
-    for (const int screen : {14, 90, 125, 128, 163, 165}) {
+    for (const int screen : {14, 90, 125, 128, 163, 165, 167, 170}) {
         for (int round = 0; round < 300; ++round) {
             FieldTexts fields;
             for (int k = 1; k <= 65; ++k)

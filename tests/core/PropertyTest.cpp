@@ -79,6 +79,12 @@ public:
 
     std::string any() { return chance(2) ? plausible() : oddTexts()[below(oddTexts().size())]; }
 
+    // A date as a user would type it; about one in eight does not exist (the 31st of a short month).
+    std::string date() {
+        return std::to_string(1990 + below(80)) + "-" + std::to_string(1 + below(12)) + "-" +
+               std::to_string(1 + below(31));
+    }
+
     std::string keyword() {
         const auto table = searchTable();
         return std::string(table[below(table.size())].keyword);
@@ -158,6 +164,8 @@ private:
             std::string text = plausibleOnly ? source_.plausible() : source_.any();
             if (number == kHome && source_.chance(2))
                 text = source_.keyword();
+            if (field->date && !source_.chance(4))
+                text = source_.date();
             session_.type(number, field->name, std::move(text));
         }
         const auto before = session_.screen(number)->texts;

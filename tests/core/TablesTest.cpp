@@ -93,7 +93,7 @@ TEST(SearchTable, KeywordsInSeveralRowsAreTheFortyFour) {
 TEST(SearchTable, TheToolsKeywordsAreNewSoEveryEarlierKeywordKeepsItsRows) {
     const auto table = searchTable();
     for (const SearchEntry& tool : toolRows()) {
-        EXPECT_TRUE(tool.target >= 163 && tool.target <= 165) << tool.keyword;
+        EXPECT_TRUE(tool.target >= 163 && tool.target <= kScreenCount && tool.target != 166) << tool.keyword;
         for (std::size_t i = 0; i < 473; ++i)
             EXPECT_NE(table[i].keyword, tool.keyword) << "row " << i + 1;
     }

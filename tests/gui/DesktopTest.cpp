@@ -271,6 +271,22 @@ private slots:
         QCOMPARE(box->palette().color(QPalette::Base) != plain, !note.isEmpty());
     }
 
+    // A date box is marked when its text is no date, with the forms it takes; never "读作 2026".
+    void aDateBoxIsMarkedWhenItsTextIsNoDate() {
+        if (!open(169))
+            QSKIP("the bond screen is not in this build");
+        auto* box = control<QLineEdit>(169, "Text1");
+        for (const QString& date :
+             {QStringLiteral("2026-12-12"), QStringLiteral("2026年1月5日"), QString()}) {
+            box->setText(date);
+            QVERIFY2(box->toolTip().isEmpty(), qPrintable(date));
+            QVERIFY(!box->property("notWhollyANumber").toBool());
+        }
+        box->setText(QStringLiteral("2026-02-29"));
+        QVERIFY(box->toolTip().startsWith(QStringLiteral("不是有效日期")));
+        QVERIFY(box->property("notWhollyANumber").toBool());
+    }
+
     void nameAndSearchBoxesAreNeverMarked() {
         auto* search = control<QLineEdit>(1, "Text1");
         search->setText(QStringLiteral("复利计算"));

@@ -1,5 +1,5 @@
 // A project's net cash flows as the cash-flow screen holds them, and their present value: shared by
-// the screen's buttons and its chart.
+// the screen's buttons and its chart, and with the dated cash flows.
 #pragma once
 
 #include "app/Fields.h"
@@ -43,6 +43,19 @@ template <class Keep> Num presentValue(const std::vector<Num>& flows, Num i, Kee
 
 inline Num npv(const std::vector<Num>& flows, Num i) {
     return presentValue(flows, i, [](Num) { return true; });
+}
+
+// How often the non-zero flows change sign.
+inline int signChanges(const std::vector<Num>& flows) {
+    int changes = 0, last = 0;
+    for (Num x : flows) {
+        const int s = x > 0 ? 1 : x < 0 ? -1 : 0;
+        if (s != 0 && last != 0 && s != last)
+            ++changes;
+        if (s != 0)
+            last = s;
+    }
+    return changes;
 }
 
 } // namespace fincalc

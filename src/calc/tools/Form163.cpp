@@ -14,19 +14,6 @@ namespace {
 constexpr const char* kNoFlows = "请输入各期现金净流量";
 constexpr const char* kRateAboveMinusOne = "折现率i须大于-1";
 
-// How often the non-zero flows change sign.
-int signChanges(const std::vector<Num>& flows) {
-    int changes = 0, last = 0;
-    for (Num x : flows) {
-        const int s = x > 0 ? 1 : x < 0 ? -1 : 0;
-        if (s != 0 && last != 0 && s != last)
-            ++changes;
-        if (s != 0)
-            last = s;
-    }
-    return changes;
-}
-
 // The last period whose cumulative flow is negative, plus the part of the next period's flow
 // needed to recover it; empty when the flows do not recover within their periods.
 Value payback(const std::vector<Num>& flows) {

@@ -1,9 +1,10 @@
-// Loan repayment schedules, level payment and level principal, shared by the loan screen and its
-// chart. Amounts are kept in whole cents; the last period takes up the rounding so the balance
-// ends at exactly 0.00, and every total is the sum of the lines shown.
+// Loan repayment schedules, level payment and level principal, shared by the loan and mortgage
+// screens and their charts. Amounts are kept in whole cents; the last period takes up the rounding so the
+// balance ends at exactly 0.00, and every total is the sum of the lines shown.
 #pragma once
 
 #include "app/Fields.h"
+#include "calc/tools/Money.h"
 
 #include <cmath>
 #include <optional>
@@ -12,11 +13,7 @@
 
 namespace fincalc {
 
-using Cents = long long;
-
 constexpr int kMostLoanPeriods = 1200;
-// Bounds that keep every amount in cents exact and far inside a long long.
-constexpr Real kLargestLoan = 1e12L;
 constexpr Real kHighestLoanRate = 10; // 1000 % a year
 
 struct Loan {
@@ -32,11 +29,9 @@ struct LoanReading {
     std::string problem{};
 };
 
-inline Cents toCents(Real amount) { return std::llround(amount * 100); }
-
 template <class Reader> LoanReading readLoan(const Reader& c) {
     const auto [amount, annualRate, years, perYear] = c.template nums<4>(1);
-    if (!(amount > 0) || amount > kLargestLoan)
+    if (!(amount > 0) || amount > kLargestAmount)
         return {.problem = "贷款金额须大于0，且不超过1万亿。"};
     if (annualRate < 0 || annualRate > kHighestLoanRate)
         return {.problem = "年利率须在0至1000%之间。"};
@@ -53,20 +48,36 @@ template <class Reader> LoanReading readLoan(const Reader& c) {
                 Loan{toCents(amount.value()), annualRate.value() / perYear.value(), static_cast<int>(whole)}};
 }
 
+enum class Repayment { LevelPayment, LevelPrincipal };
+
+// What may happen during a loan's life: a new rate from a period on, and a prepayment after a
+// period's regular payment, after which the loan either keeps its payment (level principal: its
+// principal) and ends sooner, or keeps its end and pays less.
+struct LoanChanges {
+    int rateFrom = 0;     // 0: the rate never changes
+    Real newRate = 0;     // per period
+    int prepaidAfter = 0; // 0: no prepayment
+    Cents prepaid = 0;
+    bool shortenTerm = true;
+};
+
 struct LoanRow {
-    Cents payment, principal, interest, balance;
+    Cents payment, principal, interest;
+    Cents balance;     // after the period's payment and any prepayment
+    Cents prepaid = 0; // repaid at once after the period's payment
 };
 
 struct Schedule {
-    Cents level; // the level payment, or the level principal
+    Cents level; // the first level payment, or the level principal
     std::vector<LoanRow> rows;
 };
 
-Schedule levelPaymentSchedule(const Loan& loan);
-Schedule levelPrincipalSchedule(const Loan& loan);
+// The schedule of a loan: each period's interest on the balance at the rate in force, to the cent;
+// level payment recomputed over the periods left when the rate changes.
+Schedule repay(const Loan& loan, Repayment method, const LoanChanges& changes = {});
+inline Schedule levelPaymentSchedule(const Loan& loan) { return repay(loan, Repayment::LevelPayment); }
+inline Schedule levelPrincipalSchedule(const Loan& loan) { return repay(loan, Repayment::LevelPrincipal); }
 
 Cents totalInterest(const std::vector<LoanRow>& rows);
-// "1234.50", "-0.07"
-std::string money(Cents cents);
 
 } // namespace fincalc

@@ -11,7 +11,10 @@ constexpr int kGridHigh = 10000;
 
 int sign(Num x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
 
-Real bisect(const RateFunction& f, Real lo, Real hi, int signLo) {
+} // namespace
+
+Real bisectRate(const RateFunction& f, Real lo, Real hi) {
+    const int signLo = sign(f(lo));
     for (;;) {
         const Real mid = lo + (hi - lo) / 2;
         if (mid <= lo || mid >= hi)
@@ -23,8 +26,6 @@ Real bisect(const RateFunction& f, Real lo, Real hi, int signLo) {
     }
 }
 
-} // namespace
-
 std::vector<Real> findRates(const RateFunction& f) {
     std::vector<Real> rates;
     Real lo = Real(kGridLow) / 1000;
@@ -35,7 +36,7 @@ std::vector<Real> findRates(const RateFunction& f) {
         if (signLo == 0)
             rates.push_back(lo);
         else if (signHi != 0 && signHi != signLo)
-            rates.push_back(bisect(f, lo, hi, signLo));
+            rates.push_back(bisectRate(f, lo, hi));
         lo = hi;
         signLo = signHi;
     }

@@ -20,6 +20,10 @@ constexpr Real kHighestRate = 10.0L;
 // of a 0.1 % grid, lowest first, each refined by bisection until its bracket cannot shrink.
 std::vector<Real> findRates(const RateFunction& f);
 
+// The rate in [lo, hi] where f, of opposite non-zero signs at the two ends, is zero: bisection until
+// the bracket cannot shrink.
+Real bisectRate(const RateFunction& f, Real lo, Real hi);
+
 // Prints the whole percents i1 and i2 = i1 + 1 % around `rate` with f at each, and the
 // interpolated rate i1 + (i2 - i1) × f(i1) / (f(i1) - f(i2)), as the user would work it by hand.
 void printInterpolation(Ctx& c, const RateFunction& f, Real rate, std::string_view name);

@@ -1,13 +1,17 @@
-// The tools' charts: a project's NPV against the discount rate with its IRRs, and a loan's balance
-// and payments period by period.
+// The tools' charts: a project's NPV against the discount rate with its IRRs, a loan's balance
+// and payments period by period, an asset's book value year by year, a mortgage's balance with and
+// without a prepayment.
 #include "calc/Charts.h"
 #include "calc/tools/CashFlows.h"
+#include "calc/tools/Depreciation.h"
 #include "calc/tools/Loan.h"
+#include "calc/tools/Mortgage.h"
 #include "calc/tools/Solve.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace fincalc {
 
@@ -125,6 +129,59 @@ Chart loanChart(const Fields& f) {
     const Real perYear = f.num(4).value();
     return {.plots = {std::move(balance), paymentSplit("等额本息", levelPayment, perYear),
                       paymentSplit("等额本金", levelPrincipal, perYear)}};
+}
+
+Chart depreciationChart(const Fields& f) {
+    const AssetReading reading = readAsset(f);
+    if (!reading.asset)
+        return noteOnly(reading.problem);
+    const Asset& asset = *reading.asset;
+    ChartPlot plot{.title = "各年末账面价值"};
+    for (const auto& [method, name] : {std::pair{DepreciationMethod::StraightLine, "直线法"},
+                                       {DepreciationMethod::DoubleDeclining, "双倍余额递减法"},
+                                       {DepreciationMethod::SumOfYears, "年数总和法"}}) {
+        ChartSeries bookValue{name, ChartSeries::Style::Line, {{0, yuan(asset.cost)}}};
+        Cents value = asset.cost;
+        for (const Cents amount : depreciation(asset, method))
+            bookValue.points.push_back({double(bookValue.points.size()), yuan(value -= amount)});
+        plot.series.push_back(std::move(bookValue));
+    }
+    fitAxes(plot, "年份", "年末账面价值");
+    return {.plots = {std::move(plot)}};
+}
+
+namespace {
+
+// The combined balance month by month, from the amounts borrowed.
+ChartSeries mortgageBalances(std::string name, const Mortgage& m, const MortgageSchedule& s) {
+    Cents borrowed = 0;
+    for (const auto& loan : {m.commercial, m.provident})
+        borrowed += loan ? loan->amount : 0;
+    ChartSeries series{std::move(name), ChartSeries::Style::Line, {{0, yuan(borrowed)}}};
+    for (const Cents balance : s.balances())
+        series.points.push_back({double(series.points.size()), yuan(balance)});
+    return series;
+}
+
+} // namespace
+
+Chart mortgageChart(const Fields& f) {
+    const MortgageReading reading = readMortgage(f);
+    if (!reading.mortgage)
+        return noteOnly(reading.problem);
+    const Mortgage& m = *reading.mortgage;
+    Chart chart;
+    ChartPlot plot{.title = "每月末的剩余本金"};
+    plot.series.push_back(mortgageBalances("不提前还款", m, scheduleMortgage(m)));
+    const PrepaymentReading prepayment = readPrepayment(f, m.months);
+    if (prepayment.prepayment)
+        plot.series.push_back(mortgageBalances("提前还款", m, scheduleMortgage(m, prepayment.prepayment)));
+    else
+        chart.note = f.filled(7) || f.filled(8) ? prepayment.problem
+                                                : "输入提前还款期次和金额，可与提前还款后的剩余本金对比。";
+    fitAxes(plot, "月份", "剩余本金");
+    chart.plots = {std::move(plot)};
+    return chart;
 }
 
 } // namespace fincalc
