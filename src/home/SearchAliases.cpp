@@ -16,10 +16,9 @@ constexpr std::array kAliases{
     // Investment appraisal
     SearchAlias{"NPV", "净现值"},
     SearchAlias{"IRR", "内含报酬率计算"},
-    SearchAlias{"MIRR", "内含报酬率计算"},
-    SearchAlias{"XIRR", "内含报酬率计算"},
     SearchAlias{"PI", "现值指数"},
     SearchAlias{"payback", "回收期"},
+    SearchAlias{"depreciation", "折旧"},
     SearchAlias{"depreciation", "营业现金流量"},
     SearchAlias{"depreciation", "现金净流量"},
     // Time value of money

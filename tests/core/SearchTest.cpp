@@ -137,7 +137,7 @@ TEST(Search, AliasesNameTheirKeywords) {
         {"Break-Even", {"保本点销售量"}},
         {"Compound Interest", {"复利计算"}},
         {"beta", {"系统风险系数", "β系数"}}, // in row order
-        {"depreciation", {"现金净流量", "营业现金流量"}},
+        {"depreciation", {"现金净流量", "营业现金流量", "折旧"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(namedKeywords(c.text), c.keywords) << c.text;
