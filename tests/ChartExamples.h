@@ -38,8 +38,20 @@ inline const std::vector<ChartExample>& chartExamples() {
           {"Text6", "0.25"},
           {"Text7", "100"},
           {"Text8", "50"}}},
-        // As first shown, row k holds x = k and y = 13 + k: the line y = 13 + x through all of them.
-        {125, {}},
+        // Row k holds x = k and y = 13 + k: the line y = 13 + x through all of them.
+        {125,
+         {{"Text1", "1"}, {"Text14", "14"},
+          {"Text2", "2"}, {"Text15", "15"},
+          {"Text3", "3"}, {"Text16", "16"},
+          {"Text4", "4"}, {"Text17", "17"},
+          {"Text5", "5"}, {"Text18", "18"},
+          {"Text6", "6"}, {"Text19", "19"},
+          {"Text7", "7"}, {"Text20", "20"},
+          {"Text8", "8"}, {"Text21", "21"},
+          {"Text9", "9"}, {"Text22", "22"},
+          {"Text10", "10"}, {"Text23", "23"},
+          {"Text11", "11"}, {"Text24", "24"},
+          {"Text12", "12"}, {"Text25", "25"}}},
         // p = 10, v = 6, F = 2000: the break-even volume is 2000 / 4 = 500, where revenue and cost are
         // both 5000; at q = 800 the profit is 4 × 800 − 2000 = 1200.
         {128, {{"Text1", "10"}, {"Text2", "6"}, {"Text3", "800"}, {"Text4", "2000"}}},

@@ -40,7 +40,9 @@ std::vector<std::string> figureOrder(const ScreenDesign& design) {
 
 TEST(DataEntry, NoBoxReadAsAFigureStartsWithANumber) {
     // The real defaults a user keeps more often than not.
-    const std::map<std::pair<int, std::string>, std::string> defaults{{{165, "Text4"}, "12"}};
+    const std::map<std::pair<int, std::string>, std::string> defaults{
+        {{165, "Text4"}, "12"},  {{169, "Text6"}, "100"}, {{169, "Text7"}, "1"},
+        {{169, "Text8"}, "1"},   {{170, "Text6"}, "1"},   {{170, "Text9"}, "1"}};
     for (int screen = 1; screen <= kScreenCount; ++screen) {
         const auto design = declareScreen(screen);
         ASSERT_TRUE(design) << screen;

@@ -521,7 +521,7 @@ TEST(ScreenFile, ALongOutputAreaIsSavedUpToTheLimitWithANote) {
     const auto read = readScreenFile(bytes);
     ASSERT_TRUE(std::holds_alternative<ScreenFile>(read));
     const ScreenFile& file = std::get<ScreenFile>(read);
-    EXPECT_EQ("message\t" + file.lines.back() + "\n", printed);
+    EXPECT_EQ("message\t" + file.lines.back().text + "\n", printed);
     EXPECT_EQ(file.fields[0].text, "200000");
     EXPECT_GT(file.lines.size(), 1000u);
 }
@@ -530,7 +530,7 @@ TEST(ScreenFile, ALongOutputAreaIsSavedUpToTheLimitWithANote) {
 TEST(ScreenFile, AnExportOfMoreLinesThanASheetHoldsEndsWithANote) {
     const TempDir dir;
     Screen screen(*declareScreen(2));
-    screen.lines.assign(1'100'000, "1");
+    screen.lines.assign(1'100'000, PrintedLine{"1"});
     const std::string note = workbookLinesNote(screen);
     EXPECT_TRUE(note.starts_with("输出区的1100000行只保留了前")) << note;
     ASSERT_EQ(exportWorkbook(screen, dir / "long.xlsx"), std::nullopt);

@@ -195,8 +195,8 @@ TEST(Search, CandidatesAreRanked) {
         std::vector<MatchKind> kinds;
     } cases[] = {
         {"利率",
-         {"利率", "利率推算", "复利利率"},
-         {MatchKind::Keyword, MatchKind::Prefix, MatchKind::Contains}},
+         {"利率", "利率推算", "利率调整"},
+         {MatchKind::Keyword, MatchKind::Prefix, MatchKind::Prefix}},
         {"fljs", {"复利计算"}, {MatchKind::Pinyin}},
         {"pe", {"市盈率"}, {MatchKind::Alias}},
         {"复利",

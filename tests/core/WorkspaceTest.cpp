@@ -82,7 +82,7 @@ TEST(Workspace, EveryScreenChangedComesBackWithItsLinesAndOpenWindows) {
     const std::vector<std::string> awkward = {
         "0.1", "1,000", "say \"hi\", then", "two\nlines", "=SUM(A1)", " 资产 ", "'x", ""};
     std::vector<int> kept, shown;
-    std::vector<std::pair<FieldTexts, std::vector<std::string>>> states;
+    std::vector<std::pair<FieldTexts, std::vector<PrintedLine>>> states;
     auto first = std::make_unique<Program>(dir.path());
     for (int n = 2; n <= kScreenCount; ++n) {
         first->session.open(n);
@@ -95,7 +95,7 @@ TEST(Workspace, EveryScreenChangedComesBackWithItsLinesAndOpenWindows) {
         int k = 0;
         for (const Control* field : screen->design.fields())
             texts[field->name] = awkward[k++ % awkward.size()] + std::to_string(n);
-        first->session.replace(n, texts, {"P=" + std::to_string(n), "第二行, \"quoted\""});
+        first->session.replace(n, texts, {{"P=" + std::to_string(n)}, {"第二行, \"quoted\""}});
         kept.push_back(n);
         states.emplace_back(screen->texts, screen->lines);
         if (n % 3 == 0) // a third of the windows stay open
@@ -230,14 +230,14 @@ TEST(Workspace, ABadFileIsSetAsideAndTheRestRestored) {
         // The good screen is back, and the set-aside file is not read again at the next start.
         EXPECT_EQ(program.restored.screens, 1);
         EXPECT_EQ(textsOf(program.session, 3).find("Text1")->second, "0.08");
-        EXPECT_EQ(program.session.screen(3)->lines, std::vector<std::string>{"F=1"});
+        EXPECT_EQ(program.session.screen(3)->lines, std::vector<PrintedLine>{{"F=1"}});
     }
 }
 
 // An output area longer than a screen file may hold keeps its newest lines; the entries all come back.
 TEST(Workspace, ALongOutputKeepsItsNewestLines) {
     const TempDir dir;
-    std::vector<std::string> lines;
+    std::vector<PrintedLine> lines;
     FieldTexts texts;
     {
         Program program(dir.path());
@@ -255,10 +255,12 @@ TEST(Workspace, ALongOutputKeepsItsNewestLines) {
     Program restarted(dir.path());
     EXPECT_TRUE(restarted.restored.bad.empty());
     EXPECT_EQ(textsOf(restarted.session, 165), texts);
-    const std::vector<std::string>& kept = restarted.session.screen(165)->lines;
+    const std::vector<PrintedLine>& kept = restarted.session.screen(165)->lines;
     ASSERT_GT(kept.size(), 1204u);
     ASSERT_LT(kept.size(), lines.size());
-    EXPECT_TRUE(std::equal(kept.rbegin(), kept.rend(), lines.rbegin())) << "the newest lines";
+    EXPECT_TRUE(std::equal(kept.rbegin(), kept.rend(), lines.rbegin(),
+                           [](const PrintedLine& a, const PrintedLine& b) { return a.text == b.text; }))
+        << "the newest lines";
 }
 
 TEST(Workspace, AFieldTheScreenNoLongerHasIsSkipped) {
@@ -369,7 +371,7 @@ TEST(Workspace, ANewWorkspaceEmptiesEveryScreenAndCanBeUndoneOnce) {
     session.type(2, "Text4", "2");
     session.click(2, "Command1");
     const FieldTexts texts = textsOf(session, 2);
-    const std::vector<std::string> lines = session.screen(2)->lines;
+    const std::vector<PrintedLine> lines = session.screen(2)->lines;
     ASSERT_FALSE(lines.empty());
 
     workspace.clearScreens();
