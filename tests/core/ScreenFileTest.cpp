@@ -1,6 +1,7 @@
 // Saving and opening a screen's entries: every screen's texts come back exactly, a bad file is
 // refused with a reason and changes nothing, and a failed save leaves the earlier file.
 #include "Cli.h"
+#include "Files.h"
 
 #include "app/ScreenFile.h"
 #include "export/Workbook.h"
@@ -53,28 +54,8 @@ const std::vector<std::string> kAwkwardTexts = {
     std::string(20000, '9'),
 };
 
-// A fresh folder for one test, removed after it.
-class TempDir {
-public:
-    TempDir()
-        : path_(fs::temp_directory_path() /
-                ("fincalc-test-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-    std::vector<fs::path> files() const { return {fs::directory_iterator(path_), fs::directory_iterator()}; }
-
-private:
-    fs::path path_;
-};
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::readAll;
+using test::TempDir;
 
 void writeAll(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

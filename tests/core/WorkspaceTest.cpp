@@ -2,6 +2,7 @@
 // file is set aside and the rest restored; a failed write keeps the earlier workspace; one
 // program at a time keeps it; the history is bounded and puts its entries back.
 #include "Cli.h"
+#include "Files.h"
 
 #include "app/Workspace.h"
 
@@ -29,27 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir()
-        : path_(fs::temp_directory_path() /
-                ("fincalc-workspace-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::readAll;
+using test::TempDir;
 
 void writeAll(const fs::path& path, std::string_view bytes) {
     fs::create_directories(path.parent_path());
@@ -414,7 +396,8 @@ TEST(History, RecordsComputePressesWithTheirEntriesAndLines) {
 TEST(History, KeepsTheLastPressesWithinItsBounds) {
     History history;
     for (int i = 0; i < static_cast<int>(History::kMaxEntries) + 50; ++i)
-        history.add({.time = i, .button = "Command1", .screen = {.screen = 2, .lines = {{std::to_string(i)}}}});
+        history.add(
+            {.time = i, .button = "Command1", .screen = {.screen = 2, .lines = {{std::to_string(i)}}}});
     ASSERT_EQ(history.size(), History::kMaxEntries);
     EXPECT_EQ(history[0].time, 50) << "the oldest went first";
 
