@@ -212,6 +212,7 @@ constexpr std::array kTable{
     switches(166, "Command6", "日期现金流", 168),
     switches(166, "Command7", "债券计算", 169),
     switches(166, "Command8", "房贷规划", 170),
+    switches(166, "Command9", "财务分析", 171),
     beside(23, "Label2", "单位变动制造费用", 24),
     beside(26, "Label2", "现金收入", 25),
     beside(29, "Label1", "直接材料", 27),

@@ -160,6 +160,14 @@ void analyse(Ctx& c) {
 
 } // namespace
 
+std::vector<NamedAmount> statements::balanceSheetAtYearEnd(const Fields& balanceSheet) {
+    const Figures figures(balanceSheet, kBalanceSheet);
+    std::vector<NamedAmount> lines = figures.named(balanceSheet, kAssets, kClosing);
+    const std::vector<NamedAmount> claims = figures.named(balanceSheet, kLiabilities, kClosing);
+    lines.insert(lines.end(), claims.begin(), claims.end());
+    return lines;
+}
+
 ScreenDesign declareForm62() {
     ScreenDesign design(62);
     layOut(design, kCaptions, kBalanceSheet);

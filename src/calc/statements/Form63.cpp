@@ -121,11 +121,6 @@ void writeCheckedTotals(Ctx& c, const Figures& f) {
 
 void writeTotals(Ctx& c) { writeCheckedTotals(c, Figures(c, kStatements)); }
 
-// 360 days over a turnover: empty when the turnover is zero.
-Value days(Num turnover) {
-    return when(turnover != 0, "周转率为0，无周转天数", [&] { return 360 / turnover; });
-}
-
 // Whether every amount of the balance sheet's two sides is 0 (or empty).
 bool emptyBalanceSheet(const Figures& f) {
     for (const Sheet side : {kAssets, kLiabilities})
@@ -201,6 +196,14 @@ void analyse(Ctx& c) {
 }
 
 } // namespace
+
+std::vector<NamedAmount> statements::currentIncomeAndCashFlow(const Fields& statements) {
+    const Figures figures(statements, kStatements);
+    std::vector<NamedAmount> lines = figures.named(statements, kIncome, kClosing);
+    const std::vector<NamedAmount> cash = figures.named(statements, kCashFlow, kClosing);
+    lines.insert(lines.end(), cash.begin(), cash.end());
+    return lines;
+}
 
 ScreenDesign declareForm63() {
     ScreenDesign design(63);
