@@ -322,33 +322,38 @@ std::optional<Item> matchItem(std::string_view name) {
 
 StatementRead readStatement(const SheetCells& sheet) {
     const auto& rows = sheet.rows;
-    // The unit of the amounts, from the first "单位：…" cell anywhere.
+    // The unit of the amounts, from the first "单位：…" cell anywhere; that cell is no label.
     double unit = 1;
-    std::optional<std::size_t> unitRow;
-    for (std::size_t r = 0; r < rows.size() && !unitRow; ++r)
+    std::optional<std::pair<std::size_t, std::size_t>> unitCell;
+    for (std::size_t r = 0; r < rows.size() && !unitCell; ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c)
             if (const auto factor = unitOf(rows[r][c])) {
                 if (*factor == 0)
                     return refused(cellName(r, c) + "的单位“" + trimmed(rows[r][c]) +
                                    "”无法识别（可用元、千元、万元、百万元、亿元）。");
                 unit = *factor;
-                unitRow = r;
+                unitCell = {r, c};
                 break;
             }
-
-    const auto blankBeyondFirst = [](const std::vector<std::string>& row) {
-        return std::all_of(row.begin() + std::min<std::size_t>(1, row.size()), row.end(),
-                           [](const std::string& cell) { return trimmed(cell).empty(); });
+    const auto text = [&](std::size_t r, std::size_t c) {
+        return unitCell == std::pair{r, c} ? std::string() : trimmed(rows[r][c]);
     };
-    // The period labels: the first row with a text beyond the first column, other than the unit's.
+
+    // The period labels: the first row with a text beyond the first column.
     std::size_t header = 0;
-    while (header < rows.size() && (header == unitRow || blankBeyondFirst(rows[header])))
+    const auto labelled = [&](std::size_t r) {
+        for (std::size_t c = 1; c < rows[r].size(); ++c)
+            if (!text(r, c).empty())
+                return true;
+        return false;
+    };
+    while (header < rows.size() && !labelled(header))
         ++header;
     if (header == rows.size())
         return refused("文件中没有各期的标题行：第一行应是各期的名称（如2024），第一列是报表项目。");
     std::vector<std::string> labels;
     for (std::size_t c = 1; c < rows[header].size(); ++c)
-        labels.push_back(trimmed(rows[header][c]));
+        labels.push_back(text(header, c));
     while (!labels.empty() && labels.back().empty())
         labels.pop_back();
     if (labels.size() > kPeriodCount)
@@ -361,16 +366,16 @@ StatementRead readStatement(const SheetCells& sheet) {
     bool any = false;
     for (std::size_t r = header + 1; r < rows.size(); ++r) {
         const std::vector<std::string>& row = rows[r];
-        if (r == unitRow || row.empty())
+        if (row.empty())
             continue;
-        const std::string name = trimmed(row[0]);
+        const std::string name = text(r, 0);
         std::array<std::optional<double>, kPeriodCount> amounts{};
         bool hasAmount = false;
         for (std::size_t c = 1; c < row.size(); ++c) {
-            const CellAmount cell = readAmount(row[c]);
+            const CellAmount cell = readAmount(text(r, c));
             if (!cell.number)
                 return refused(cellName(r, c) + "（" + (name.empty() ? std::string("无名称") : name) +
-                               "）应是数字，却是“" + trimmed(row[c]) + "”。");
+                               "）应是数字，却是“" + text(r, c) + "”。");
             if (!cell.amount)
                 continue;
             if (c > labels.size())
