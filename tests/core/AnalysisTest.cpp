@@ -460,8 +460,8 @@ TEST(AnalysisTest, ImportReplacesTheWholeTableOrNothing) {
         EXPECT_NE(imported.find(event), std::string::npos) << event << imported;
     EXPECT_EQ(cli.run("import Form171 " + bad + "\n"),
               "message\t无法导入bad.csv：第3行第2列（净利润）应是数字，却是“abc”。\n");
-    EXPECT_EQ(cli.run("import Form171 " + (dir / "missing.csv").string() + "\n").substr(0, 30),
-              std::string("message\t无法导入missing.csv：无法读取文件：").substr(0, 30));
+    EXPECT_EQ(cli.run("import Form171 " + (dir / "missing.csv").string() + "\n"),
+              "message\t无法导入missing.csv：文件不存在。\n");
     EXPECT_EQ(cli.run("read Form171.Text220\n"), "text\tForm171.Text220\t120\n");
     EXPECT_EQ(cli.run("open Form2\nimport Form2 " + good + "\n"), "show\tForm2\nerror\tno import on this screen: Form2 " + good + "\n");
 }

@@ -142,7 +142,11 @@ void statements::importStatement(Session& session, const std::filesystem::path& 
     std::string bytes;
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
-    if (error)
+    if (error == std::errc::no_such_file_or_directory)
+        problem = "文件不存在。";
+    else if (error == std::errc::permission_denied)
+        problem = "没有读取这个文件的权限。";
+    else if (error)
         problem = "无法读取文件：" + error.message();
     else if (size > kMaxStatementFileBytes)
         bytes.assign(kMaxStatementFileBytes + 1, ' '); // refused below for its size, unread
@@ -179,7 +183,7 @@ ScreenDesign declareForm171() {
         .nameBox(fieldName(kChartRatioBox), kBelowTable, 3, "净资产收益率")
         .entryOrder(std::move(order));
     return design.button("Command1", "分析", analyse)
-        .button("Command2", "从报表填入", fillFromStatements)
+        .side("Command2", "从报表填入", fillFromStatements)
         .side("Command3", "清空",
               [](Ctx& c) {
                   for (std::size_t p = 0; p < kPeriodCount; ++p) {
