@@ -34,6 +34,7 @@ constexpr int kSortRole = Qt::UserRole + 1;
 // The lines an output area shows at least; above a table, at most.
 constexpr int kLinesShown = 6;
 constexpr int kSummaryLines = 8;
+constexpr int kSizedRows = 64; // the first rows of a table, which its column widths fit
 
 QString q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -215,7 +216,9 @@ void OutputArea::appendRow(const PrintedLine& line) {
         table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
         table_->setSortingEnabled(true);
     }
-    if (model_->rowCount() <= 1)
+    // Columns as wide as their first rows need: a ratio table's longer names and values come later
+    // than its first row; a long schedule's later rows are no wider than its first ones.
+    if (model_->rowCount() <= kSizedRows)
         table_->resizeColumnsToContents();
 }
 

@@ -2,6 +2,9 @@
 #include "calc/Charts.h"
 #include "calc/statements/AnalysisSheet.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace fincalc {
 
 Chart ratioTrendChart(const Fields& f) {
@@ -18,20 +21,28 @@ Chart ratioTrendChart(const Fields& f) {
             names += (names.empty() ? "" : "、") + r.name;
         return noteOnly("“作图指标”应是这些指标之一：" + names + "。");
     }
+    // Periods labelled by whole years stand at their year, others at their column's number.
+    const bool years = std::all_of(s.periods.begin(), s.periods.end(), [](const Period& p) {
+        const auto year = ReadWholeNumber(p.label);
+        return year && *year == std::floor(*year);
+    });
     ChartPlot plot{.title = wanted + "（各期）"};
-    ChartSeries line{wanted, ChartSeries::Style::Line}, dots{wanted + "的值", ChartSeries::Style::Dots};
+    ChartSeries line{wanted, ChartSeries::Style::Line};
     for (std::size_t k = 0; k < s.periods.size(); ++k) {
         if (row->values[k].empty())
             continue;
-        const ChartPoint at{double(s.periods[k].column + 1), row->values[k].num().toDouble()};
+        const double x = years ? *ReadWholeNumber(s.periods[k].label) : double(s.periods[k].column + 1);
+        const ChartPoint at{x, row->values[k].num().toDouble()};
         line.points.push_back(at);
-        dots.points.push_back(at);
         plot.marks.push_back({named(periodName(s.periods[k]), row->values[k].num()), at});
     }
     if (line.points.empty())
         return noteOnly(wanted + "在各期都没有值：缺少它所需的报表项目。");
-    plot.series = {std::move(line), std::move(dots)};
-    fitAxes(plot, "期", wanted);
+    const double first = line.points.front().x, last = line.points.back().x;
+    plot.series = {std::move(line)};
+    const std::string xTitle = years ? "年度" : "期";
+    fitAxes(plot, xTitle, wanted);
+    plot.x = makeAxis(xTitle, first - 0.5, last + 0.5, true); // no dot cut by the plot's edge
     return Chart{.plots = {std::move(plot)}};
 }
 
