@@ -227,6 +227,8 @@ constexpr std::array kTable{
     beside(59, "Label1", "速动资产合计", 57),
     beside(59, "Label2", "流动负债合计", 58),
     beside(60, "Label1", "息税前利润", 61),
+    beside(62, "Command5", "财务分析", 171),
+    beside(63, "Command6", "财务分析", 171),
     beside(64, "Label1", "流动资产合计", 57),
     beside(64, "Label2", "流动负债合计", 58),
     beside(66, "Label3", "留存收益", 65),

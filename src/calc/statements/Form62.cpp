@@ -178,6 +178,7 @@ ScreenDesign declareForm62() {
                   c.clearOutput();
               })
         .button("Command3", "分析", analyse)
+        .button("Command5", "财务分析")
         .exit("Command4");
 }
 

@@ -216,6 +216,7 @@ ScreenDesign declareForm63() {
                       c.clearFields(first, last);
               })
         .button("Command3", "分析", analyse)
+        .button("Command6", "财务分析")
         .exit("Command4");
 }
 
