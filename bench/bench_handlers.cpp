@@ -133,7 +133,8 @@ std::string statementFile(int rows) {
     std::string csv = "单位：万元\n项目,2021,2022,2023,2024,2025\n";
     for (int row = 0; row < rows; ++row) {
         const auto k = static_cast<std::size_t>(row);
-        csv += k < statements::kItemCount ? std::string(statements::kItemNames[k]) : "明细项目" + std::to_string(row);
+        csv += k < statements::kItemCount ? std::string(statements::kItemNames[k])
+                                          : "明细项目" + std::to_string(row);
         for (int period = 0; period < 5; ++period)
             csv += ",\"" + std::to_string(1000 + 37 * row + 11 * period) + ",123.45\"";
         csv += "\n";

@@ -10,8 +10,8 @@ fincalc_export_workbook(const fincalc::Screen& screen, const std::filesystem::pa
     error = fincalc::exportWorkbook(screen, path);
 }
 
-extern "C" __attribute__((visibility("default"))) void fincalc_read_first_sheet(std::string_view bytes,
-                                                                                  fincalc::statements::SheetCells& cells) {
+extern "C" __attribute__((visibility("default"))) void
+fincalc_read_first_sheet(std::string_view bytes, fincalc::statements::SheetCells& cells) {
     static_assert(std::is_same_v<decltype(&fincalc_read_first_sheet), fincalc::ReadFirstSheetEntry>);
     cells = fincalc::readFirstSheet(bytes);
 }

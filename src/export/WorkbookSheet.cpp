@@ -50,7 +50,8 @@ public:
         if (zip_stat(zip_, name.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
             stat.size > kMaxPartBytes)
             return std::nullopt;
-        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(zip_, name.c_str(), 0), &zip_fclose);
+        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(zip_, name.c_str(), 0),
+                                                                     &zip_fclose);
         if (!file)
             return std::nullopt;
         QByteArray data(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
@@ -105,7 +106,8 @@ std::string firstSheetPart(const Archive& archive) {
     if (const auto relations = archive.part("xl/_rels/workbook.xml.rels"); relations && !id.isEmpty()) {
         QXmlStreamReader xml(*relations);
         while (!xml.atEnd())
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Relationship") &&
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                xml.name() == QLatin1String("Relationship") &&
                 xml.attributes().value(QLatin1String("Id")) == id) {
                 QString target = xml.attributes().value(QLatin1String("Target")).toString();
                 return (target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target)

@@ -38,7 +38,8 @@ QFunctionPointer workbookEntry(const char* name, const QString& failure, QString
 ExportWorkbookEntry workbookExport(QString& problem) {
     static ExportWorkbookEntry entry = nullptr;
     if (!entry)
-        entry = reinterpret_cast<ExportWorkbookEntry>(workbookEntry(kExportWorkbookEntry, QStringLiteral("导出模块无法载入："), problem));
+        entry = reinterpret_cast<ExportWorkbookEntry>(
+            workbookEntry(kExportWorkbookEntry, QStringLiteral("导出模块无法载入："), problem));
     return entry;
 }
 
@@ -46,7 +47,8 @@ statements::SheetCells readWorkbookSheet(std::string_view bytes) {
     static ReadFirstSheetEntry entry = nullptr;
     QString problem;
     if (!entry)
-        entry = reinterpret_cast<ReadFirstSheetEntry>(workbookEntry(kReadFirstSheetEntry, QStringLiteral("读取Excel工作簿的模块无法载入："), problem));
+        entry = reinterpret_cast<ReadFirstSheetEntry>(
+            workbookEntry(kReadFirstSheetEntry, QStringLiteral("读取Excel工作簿的模块无法载入："), problem));
     if (!entry)
         return {.problem = problem.toStdString()};
     statements::SheetCells cells;

@@ -1,8 +1,8 @@
 #include "gui/ScreenFiles.h"
 
+#include "calc/statements/AnalysisSheet.h"
 #include "gui/ChartModule.h"
 #include "gui/Gui.h"
-#include "calc/statements/AnalysisSheet.h"
 #include "gui/Modules.h"
 #include "home/ScreenHelp.h"
 #include "print/PrintModule.h"
@@ -449,11 +449,11 @@ QString Gui::chooseFile(FileChoice choice, QWidget* parent, const QString& sugge
         const char* filter;
         const char* suffix;
     };
-    const Kind kind = choice == FileChoice::Save     ? Kind{"保存输入", "CSV 文件 (*.csv)", "csv"}
-                      : choice == FileChoice::Open   ? Kind{"打开输入", "CSV 文件 (*.csv)", "csv"}
+    const Kind kind = choice == FileChoice::Save   ? Kind{"保存输入", "CSV 文件 (*.csv)", "csv"}
+                      : choice == FileChoice::Open ? Kind{"打开输入", "CSV 文件 (*.csv)", "csv"}
                       : choice == FileChoice::Import ? Kind{"导入报表", "报表文件 (*.csv *.xlsx)", "csv"}
                       : choice == FileChoice::Pdf    ? Kind{"导出PDF", "PDF 文件 (*.pdf)", "pdf"}
-                                                    : Kind{"导出Excel工作簿", "Excel 工作簿 (*.xlsx)", "xlsx"};
+                                                  : Kind{"导出Excel工作簿", "Excel 工作簿 (*.xlsx)", "xlsx"};
     const bool reading = choice == FileChoice::Open || choice == FileChoice::Import;
     QFileDialog dialog(parent, QString::fromUtf8(kind.title));
     dialog.setAcceptMode(reading ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

@@ -35,24 +35,44 @@ Period period(std::size_t column, std::string label, std::map<Item, double> amou
     return p;
 }
 
-const Period k2024 = period(0, "2024", {{Cash, 240},          {TradingAssets, 60},
-                                        {Receivables, 400},   {Inventory, 420},
-                                        {CurrentAssets, 1200}, {TotalAssets, 3400},
-                                        {CurrentLiabilities, 800}, {TotalLiabilities, 1800},
-                                        {Equity, 1600},       {Revenue, 4500},
-                                        {CostOfSales, 3300},  {InterestExpense, 60},
-                                        {ProfitBeforeTax, 540}, {NetProfit, 405},
-                                        {OperatingCashFlow, 500}, {Shares, 1e7},
-                                        {CashDividends, 120}, {SharePrice, 4.5}});
-const Period k2025 = period(1, "2025", {{Cash, 300},          {TradingAssets, 100},
-                                        {Receivables, 400},   {Inventory, 600},
-                                        {CurrentAssets, 1500}, {TotalAssets, 4000},
-                                        {CurrentLiabilities, 1000}, {TotalLiabilities, 2000},
-                                        {Equity, 2000},       {Revenue, 5400},
-                                        {CostOfSales, 3900},  {InterestExpense, 75},
-                                        {ProfitBeforeTax, 750}, {NetProfit, 562.5},
-                                        {OperatingCashFlow, 700}, {Shares, 1e7},
-                                        {CashDividends, 180}, {SharePrice, 6}});
+const Period k2024 = period(0, "2024",
+                            {{Cash, 240},
+                             {TradingAssets, 60},
+                             {Receivables, 400},
+                             {Inventory, 420},
+                             {CurrentAssets, 1200},
+                             {TotalAssets, 3400},
+                             {CurrentLiabilities, 800},
+                             {TotalLiabilities, 1800},
+                             {Equity, 1600},
+                             {Revenue, 4500},
+                             {CostOfSales, 3300},
+                             {InterestExpense, 60},
+                             {ProfitBeforeTax, 540},
+                             {NetProfit, 405},
+                             {OperatingCashFlow, 500},
+                             {Shares, 1e7},
+                             {CashDividends, 120},
+                             {SharePrice, 4.5}});
+const Period k2025 = period(1, "2025",
+                            {{Cash, 300},
+                             {TradingAssets, 100},
+                             {Receivables, 400},
+                             {Inventory, 600},
+                             {CurrentAssets, 1500},
+                             {TotalAssets, 4000},
+                             {CurrentLiabilities, 1000},
+                             {TotalLiabilities, 2000},
+                             {Equity, 2000},
+                             {Revenue, 5400},
+                             {CostOfSales, 3900},
+                             {InterestExpense, 75},
+                             {ProfitBeforeTax, 750},
+                             {NetProfit, 562.5},
+                             {OperatingCashFlow, 700},
+                             {Shares, 1e7},
+                             {CashDividends, 180},
+                             {SharePrice, 6}});
 
 // Every ratio of a period by its group and name.
 std::map<std::string, Ratio> ratiosOf(const Statements& s, std::size_t k) {
@@ -136,7 +156,8 @@ TEST(AnalysisTest, BalanceSheetFiguresAreAveragedOnlyWithThePeriodJustBefore) {
     const auto averaged = ratiosOf(Statements{{k2024, k2025}}, 1);
     EXPECT_EQ(averaged.at("营运能力/总资产周转率").formula, "营业收入/平均资产总计");
     EXPECT_EQ(averaged.at("杜邦分析/权益乘数").formula, "平均资产总计/平均所有者权益合计");
-    EXPECT_EQ(averaged.at("偿债能力/权益乘数").formula, "资产总计/所有者权益合计"); // solvency: the period's end
+    EXPECT_EQ(averaged.at("偿债能力/权益乘数").formula,
+              "资产总计/所有者权益合计"); // solvency: the period's end
 
     // A figure the period before lacks leaves its averaged ratios empty, with a note saying so.
     Period withoutInventory = k2024;
@@ -153,8 +174,8 @@ TEST(AnalysisTest, DuPontProductIsTheReturnOnEquity) {
     thin[Revenue] = 3.3e9;
     thin[TotalAssets] = 7.77e8;
     thin[Equity] = 1.1e8;
-    for (const Statements& s :
-         {Statements{{k2025}}, Statements{{k2024, k2025}}, Statements{{k2024, loss}}, Statements{{k2024, thin}}})
+    for (const Statements& s : {Statements{{k2025}}, Statements{{k2024, k2025}}, Statements{{k2024, loss}},
+                                Statements{{k2024, thin}}})
         for (std::size_t k = 0; k < s.periods.size(); ++k) {
             const auto ratios = ratiosOf(s, k);
             const double product = ratios.at("杜邦分析/净资产收益率").value.num().toDouble();
@@ -220,7 +241,8 @@ std::vector<std::string> linesAfter(const std::string& events, int screen, const
         if (!line.starts_with(print))
             continue;
         const std::string text = line.substr(print.size());
-        if (found && (text.find('=') != std::string::npos || text.find("：") != std::string::npos || text.empty()))
+        if (found &&
+            (text.find('=') != std::string::npos || text.find("：") != std::string::npos || text.empty()))
             break;
         if (found)
             lines.push_back(text);
@@ -250,19 +272,42 @@ TEST(AnalysisTest, AgreesWithEachRatioScreen) {
         std::string ratio;   // the analysis's name for the same ratio
     };
     const Case cases[] = {
-        {56, {{"Text1", "15000000"}, {"Text2", "10000000"}}, "流动比率＝（流动资合计产÷流动负债合计）×100%", "流动比率"},
-        {59, {{"Text1", "9000000"}, {"Text2", "10000000"}}, "速动比率＝（速动资合计产÷流动负债合计）×100%", "速动比率"},
-        {53, {{"Text1", "20000000"}, {"Text2", "40000000"}}, "资产负债率＝（负债总额÷资产总额）×100%=", "资产负债率"},
-        {55, {{"Text1", "20000000"}, {"Text2", "20000000"}}, "产权比率＝（负债总额÷所有者权益总额）×100%", "产权比率"},
-        {60, {{"Text1", "8250000"}, {"Text2", "750000"}}, "已获利息倍数＝息税前利润÷利息支出", "利息保障倍数"},
+        {56,
+         {{"Text1", "15000000"}, {"Text2", "10000000"}},
+         "流动比率＝（流动资合计产÷流动负债合计）×100%",
+         "流动比率"},
+        {59,
+         {{"Text1", "9000000"}, {"Text2", "10000000"}},
+         "速动比率＝（速动资合计产÷流动负债合计）×100%",
+         "速动比率"},
+        {53,
+         {{"Text1", "20000000"}, {"Text2", "40000000"}},
+         "资产负债率＝（负债总额÷资产总额）×100%=",
+         "资产负债率"},
+        {55,
+         {{"Text1", "20000000"}, {"Text2", "20000000"}},
+         "产权比率＝（负债总额÷所有者权益总额）×100%",
+         "产权比率"},
+        {60,
+         {{"Text1", "8250000"}, {"Text2", "750000"}},
+         "已获利息倍数＝息税前利润÷利息支出",
+         "利息保障倍数"},
         {44,
          {{"Text1", "5625000"}, {"Text3", "10000000"}},
          "每股收益＝净利润÷年末普通股份总数＝（净利润－优先股股利）÷（年度股份总数－年度末优先股数）",
          "每股收益"},
-        {50, {{"Text1", "20000000"}, {"Text2", "10000000"}}, "每股净资产＝年度末股东权益÷年度末普通股数", "每股净资产"},
-        {45, {{"Text1", "6"}, {"Text2", "0.5625"}}, "市盈率（倍数）＝普通股每股市价÷普通股每股收益", "市盈率"},
+        {50,
+         {{"Text1", "20000000"}, {"Text2", "10000000"}},
+         "每股净资产＝年度末股东权益÷年度末普通股数",
+         "每股净资产"},
+        {45,
+         {{"Text1", "6"}, {"Text2", "0.5625"}},
+         "市盈率（倍数）＝普通股每股市价÷普通股每股收益",
+         "市盈率"},
         {51, {{"Text1", "6"}, {"Text2", "2"}}, "市净率（倍数）＝每股市价÷每股净资产", "市净率"},
-        {48, {{"Text1", "0.18"}, {"Text2", "0.5625"}}, "股利支付率＝（普通股每股股利÷普通股每股净收益）×100%",
+        {48,
+         {{"Text1", "0.18"}, {"Text2", "0.5625"}},
+         "股利支付率＝（普通股每股股利÷普通股每股净收益）×100%",
          "股利支付率"},
     };
     for (const Case& c : cases) {
@@ -270,8 +315,8 @@ TEST(AnalysisTest, AgreesWithEachRatioScreen) {
         const std::string events = cli.press(c.screen, c.inputs, "Command1");
         const std::string value = printedAfter(events, c.screen, c.printed);
         EXPECT_NE(value, "");
-        EXPECT_EQ(printedAfter(analysis, 171, c.ratio + "=").substr(
-                      printedAfter(analysis, 171, c.ratio + "=").rfind('=') + 1),
+        EXPECT_EQ(printedAfter(analysis, 171, c.ratio + "=")
+                      .substr(printedAfter(analysis, 171, c.ratio + "=").rfind('=') + 1),
                   value);
         EXPECT_EQ(linesAfter(analysis, 171, c.ratio + "="), linesAfter(events, c.screen, c.printed));
     }
@@ -286,28 +331,31 @@ TEST(AnalysisTest, AgreesWithTheStatementWorksheetsAndFillsFromThem) {
             "type Form62.Text125 2000\n");
     const std::string balanceSheet = cli.run("click Form62.Command3\n");
     // The income statement's current period and its condensed balance sheet at both dates.
-    cli.run("open Form63\n"
-            "type Form63.Text14 5400\ntype Form63.Text15 3900\ntype Form63.Text16 54\ntype Form63.Text19 260\n"
-            "type Form63.Text20 360\ntype Form63.Text21 75\ntype Form63.Text23 -1\ntype Form63.Text25 187.5\n"
-            "type Form63.Text43 300\ntype Form63.Text45 400\ntype Form63.Text46 420\ntype Form63.Text49 2280\n"
-            "type Form63.Text54 400\ntype Form63.Text56 400\ntype Form63.Text57 600\ntype Form63.Text60 2600\n"
-            "type Form63.Text65 800\ntype Form63.Text66 1000\ntype Form63.Text71 1600\n"
-            "type Form63.Text76 1000\ntype Form63.Text77 1000\ntype Form63.Text82 2000\ntype Form63.Text132 700\n");
+    cli.run(
+        "open Form63\n"
+        "type Form63.Text14 5400\ntype Form63.Text15 3900\ntype Form63.Text16 54\ntype Form63.Text19 260\n"
+        "type Form63.Text20 360\ntype Form63.Text21 75\ntype Form63.Text23 -1\ntype Form63.Text25 187.5\n"
+        "type Form63.Text43 300\ntype Form63.Text45 400\ntype Form63.Text46 420\ntype Form63.Text49 2280\n"
+        "type Form63.Text54 400\ntype Form63.Text56 400\ntype Form63.Text57 600\ntype Form63.Text60 2600\n"
+        "type Form63.Text65 800\ntype Form63.Text66 1000\ntype Form63.Text71 1600\n"
+        "type Form63.Text76 1000\ntype Form63.Text77 1000\ntype Form63.Text82 2000\ntype Form63.Text132 "
+        "700\n");
     const std::string statements = cli.run("click Form63.Command3\n");
 
     // Filled from both worksheets into the first period: the balance sheet's year end and the income
     // statement's current period.
     const std::string filled = cli.run("open Form171\nclick Form171.Command2\n");
     EXPECT_NE(filled.find("write\tForm171.Text108\t1300\n"), std::string::npos) << filled; // 流动资产合计
-    EXPECT_NE(filled.find("write\tForm171.Text120\t5400\n"), std::string::npos) << filled; // 营业收入
+    EXPECT_NE(filled.find("write\tForm171.Text120\t5400\n"), std::string::npos) << filled;  // 营业收入
     EXPECT_NE(filled.find("write\tForm171.Text130\t562.5\n"), std::string::npos) << filled; // 净利润
     const std::string oneYear = cli.run("click Form171.Command1\n");
     const auto valueOf = [](const std::string& events, const std::string& ratio) {
         const std::string line = printedAfter(events, 171, ratio + "=");
         return line.substr(line.rfind('=') + 1);
     };
-    for (const auto& [label, ratio] : {std::pair{"年末流动比率", "流动比率"}, std::pair{"年末速动比率", "速动比率"},
-                                       std::pair{"年末资产负债率", "资产负债率"}}) {
+    for (const auto& [label, ratio] :
+         {std::pair{"年末流动比率", "流动比率"}, std::pair{"年末速动比率", "速动比率"},
+          std::pair{"年末资产负债率", "资产负债率"}}) {
         SCOPED_TRACE(ratio);
         EXPECT_EQ(printedAfter(balanceSheet, 62, label), valueOf(oneYear, ratio));
     }
@@ -315,11 +363,20 @@ TEST(AnalysisTest, AgreesWithTheStatementWorksheetsAndFillsFromThem) {
     // Form63's condensed balance sheet as two periods, so the averages are those of its two dates.
     std::string script = "click Form171.Command3\n";
     const std::vector<std::tuple<Item, const char*, const char*>> columns{
-        {Cash, "300", "400"},           {Receivables, "400", "400"},     {Inventory, "420", "600"},
-        {CurrentAssets, "1120", "1400"}, {TotalAssets, "3400", "4000"},  {CurrentLiabilities, "800", "1000"},
-        {TotalLiabilities, "1800", "2000"}, {Equity, "1600", "2000"},   {Revenue, "", "5400"},
-        {CostOfSales, "", "3900"},      {InterestExpense, "", "75"},     {ProfitBeforeTax, "", "750"},
-        {NetProfit, "", "562.5"},       {OperatingCashFlow, "", "700"},
+        {Cash, "300", "400"},
+        {Receivables, "400", "400"},
+        {Inventory, "420", "600"},
+        {CurrentAssets, "1120", "1400"},
+        {TotalAssets, "3400", "4000"},
+        {CurrentLiabilities, "800", "1000"},
+        {TotalLiabilities, "1800", "2000"},
+        {Equity, "1600", "2000"},
+        {Revenue, "", "5400"},
+        {CostOfSales, "", "3900"},
+        {InterestExpense, "", "75"},
+        {ProfitBeforeTax, "", "750"},
+        {NetProfit, "", "562.5"},
+        {OperatingCashFlow, "", "700"},
     };
     for (const auto& [item, before, now] : columns)
         script += "type Form171.Text" + std::to_string(amountBox(item, 0)) + " " + before + "\n" +
@@ -327,13 +384,20 @@ TEST(AnalysisTest, AgreesWithTheStatementWorksheetsAndFillsFromThem) {
     const std::string twoYears = cli.run(script + "click Form171.Command1\n");
     const std::string secondYear = twoYears.substr(twoYears.find("第2期："));
     for (const auto& [label, ratio] : std::vector<std::pair<std::string, std::string>>{
-             {"净资产收益率", "净资产收益率"},   {"总资产周转率", "总资产周转天数"},
-             {"流动资产周转率", "流动资产周转天数"}, {"存货周转率", "存货周转天数"},
-             {"应收账款周转率", "应收账款周转天数"}, {"资产负债率", "资产负债率"},
-             {"流动比率", "流动比率"},           {"速动比率", "速动比率"},
-             {"现金比率", "现金比率"},           {"产权比率", "产权比率"},
-             {"权益乘数", "权益乘数"},           {"利息保障倍数", "利息保障倍数"},
-             {"营业净利率", "营业净利率"},       {"现金流量比率", "现金流量比率"},
+             {"净资产收益率", "净资产收益率"},
+             {"总资产周转率", "总资产周转天数"},
+             {"流动资产周转率", "流动资产周转天数"},
+             {"存货周转率", "存货周转天数"},
+             {"应收账款周转率", "应收账款周转天数"},
+             {"资产负债率", "资产负债率"},
+             {"流动比率", "流动比率"},
+             {"速动比率", "速动比率"},
+             {"现金比率", "现金比率"},
+             {"产权比率", "产权比率"},
+             {"权益乘数", "权益乘数"},
+             {"利息保障倍数", "利息保障倍数"},
+             {"营业净利率", "营业净利率"},
+             {"现金流量比率", "现金流量比率"},
          }) {
         SCOPED_TRACE(label);
         const std::string ours = valueOf(secondYear, ratio);
@@ -347,10 +411,12 @@ TEST(AnalysisTest, ReportsEveryPeriodAndTheTableOfRatiosAgainstPeriods) {
     const std::string events = cli.run("open Form171\nimport Form171 " FINCALC_SOURCE_DIR
                                        "/data/examples/statement.csv\nclick Form171.Command1\n");
     EXPECT_NE(events.find("print\tForm171\t已导入statement.csv：3期\n"), std::string::npos) << events;
-    for (const char* line : {"2023：", "2024：", "2025：", "周转率、收益率和杜邦分析中的资产负债表项目取2024与2025的平均数",
-                             "指标  2023  2024  2025  趋势", "净资产收益率  0.2  0.261290322580645  0.3125  上升",
-                             "营业收入增长率  —  0.125  0.2  上升", "└─权益乘数=平均资产总计/平均所有者权益合计=2.05555555555556",
-                             "流动比率  1.66666666666667  1.5  1.5  下降"})
+    for (const char* line :
+         {"2023：", "2024：", "2025：", "周转率、收益率和杜邦分析中的资产负债表项目取2024与2025的平均数",
+          "指标  2023  2024  2025  趋势", "净资产收益率  0.2  0.261290322580645  0.3125  上升",
+          "营业收入增长率  —  0.125  0.2  上升",
+          "└─权益乘数=平均资产总计/平均所有者权益合计=2.05555555555556",
+          "流动比率  1.66666666666667  1.5  1.5  下降"})
         EXPECT_NE(events.find(std::string("\tForm171\t") + line + "\n"), std::string::npos) << line;
     // Nothing typed: a message, not a report.
     EXPECT_EQ(Cli().run("open Form171\nclick Form171.Command1\n"),
@@ -359,13 +425,14 @@ TEST(AnalysisTest, ReportsEveryPeriodAndTheTableOfRatiosAgainstPeriods) {
 
 // ---- statement files
 
-constexpr std::string_view kGb18030 = // "项目,2024 / 營業收入,100 / 净利润,10" in GB18030, traditional characters
+constexpr std::string_view
+    kGb18030 = // "项目,2024 / 營業收入,100 / 净利润,10" in GB18030, traditional characters
     "\xCF\xEE\xC4\xBF,2024\r\n\xA0I\x98I\xCA\xD5\xC8\xEB,100\r\n\xBE\xBB\xC0\xFB\xC8\xF3,10\r\n";
 
 struct FileCase {
     const char* what;
     std::string bytes;
-    std::vector<std::string> labels;                   // the periods read, oldest first
+    std::vector<std::string> labels;                              // the periods read, oldest first
     std::vector<std::tuple<Item, std::size_t, double>> amounts{}; // (item, period, amount in 元)
     std::vector<std::string> unknown{};
     std::vector<Item> none{}; // items with no amount in the first period
@@ -373,31 +440,59 @@ struct FileCase {
 
 TEST(AnalysisTest, ReadsTheStatementFilesPeopleHave) {
     const FileCase cases[] = {
-        {"UTF-8", "项目,2024,2025\n营业收入,100,120\n净利润,10,12\n", {"2024", "2025"},
+        {"UTF-8",
+         "项目,2024,2025\n营业收入,100,120\n净利润,10,12\n",
+         {"2024", "2025"},
          {{Revenue, 0, 100}, {Revenue, 1, 120}, {NetProfit, 1, 12}}},
-        {"byte-order mark and CRLF", "\xEF\xBB\xBF项目,2025\r\n营业收入,100\r\n", {"2025"}, {{Revenue, 0, 100}}},
-        {"GB18030 with traditional characters", std::string(kGb18030), {"2024"}, {{Revenue, 0, 100}, {NetProfit, 0, 10}}},
+        {"byte-order mark and CRLF",
+         "\xEF\xBB\xBF项目,2025\r\n营业收入,100\r\n",
+         {"2025"},
+         {{Revenue, 0, 100}}},
+        {"GB18030 with traditional characters",
+         std::string(kGb18030),
+         {"2024"},
+         {{Revenue, 0, 100}, {NetProfit, 0, 10}}},
         {"thousands, parentheses, dashes and empty cells",
-         "项目,2025\n营业收入,\"1,234,567.5\"\n净利润,\"(1,234)\"\n财务费用,（12）\n存货,-\n应收票据,--\n应付债券,\n",
-         {"2025"}, {{Revenue, 0, 1234567.5}, {NetProfit, 0, -1234}, {FinanceExpenses, 0, -12}},
-         {}, {Inventory, NotesReceivable, BondsPayable}},
+         "项目,2025\n营业收入,\"1,234,567.5\"\n净利润,\"(1,234)\"\n财务费用,（12）\n存货,-\n应收票据,--"
+         "\n应付债券,\n",
+         {"2025"},
+         {{Revenue, 0, 1234567.5}, {NetProfit, 0, -1234}, {FinanceExpenses, 0, -12}},
+         {},
+         {Inventory, NotesReceivable, BondsPayable}},
         {"units: amounts scaled, shares by their own row, the price not at all",
          "资产负债表\n单位：万元\n项目,2025\n营业收入,1.5\n普通股股数（万股）,100\n每股市价,8.5\n",
-         {"2025"}, {{Revenue, 0, 15000}, {Shares, 0, 1e6}, {SharePrice, 0, 8.5}}},
-        {"a unit beside the labels, shares in 亿股", "项目,2025,单位：亿元\n营业收入,2\n总股本(亿股),3\n", {"2025"},
+         {"2025"},
+         {{Revenue, 0, 15000}, {Shares, 0, 1e6}, {SharePrice, 0, 8.5}}},
+        {"a unit beside the labels, shares in 亿股",
+         "项目,2025,单位：亿元\n营业收入,2\n总股本(亿股),3\n",
+         {"2025"},
          {{Revenue, 0, 2e8}, {Shares, 0, 3e8}}},
         {"name variants",
-         "项目,2025\n一、营业总收入,1\n应收帐款,2\n所有者权益（或股东权益）合计,3\n其中：利息费用,4\n减：营业成本,5\n"
+         "项目,2025\n一、营业总收入,1\n应收帐款,2\n所有者权益（或股东权益）合计,3\n其中：利息费用,"
+         "4\n减：营业成本,5\n"
          "（二）资产合计,6\n净利润(万元),7\n",
          {"2025"},
-         {{Revenue, 0, 1}, {Receivables, 0, 2}, {Equity, 0, 3}, {InterestExpense, 0, 4}, {CostOfSales, 0, 5},
-          {TotalAssets, 0, 6}, {NetProfit, 0, 7}}},
-        {"unknown rows listed, headings passed over", "项目,2025\n流动资产：,\n研发费用,5\n营业收入,1\n商誉,-\n其他收益,3\n",
-         {"2025"}, {{Revenue, 0, 1}}, {"研发费用", "其他收益"}},
-        {"newest first, turned round", "项目,2025年,2024年,2023年\n营业收入,3,2,1\n", {"2023年", "2024年", "2025年"},
+         {{Revenue, 0, 1},
+          {Receivables, 0, 2},
+          {Equity, 0, 3},
+          {InterestExpense, 0, 4},
+          {CostOfSales, 0, 5},
+          {TotalAssets, 0, 6},
+          {NetProfit, 0, 7}}},
+        {"unknown rows listed, headings passed over",
+         "项目,2025\n流动资产：,\n研发费用,5\n营业收入,1\n商誉,-\n其他收益,3\n",
+         {"2025"},
+         {{Revenue, 0, 1}},
+         {"研发费用", "其他收益"}},
+        {"newest first, turned round",
+         "项目,2025年,2024年,2023年\n营业收入,3,2,1\n",
+         {"2023年", "2024年", "2025年"},
          {{Revenue, 0, 1}, {Revenue, 2, 3}}},
-        {"quoted names with commas and quotes", "\"项目\",\"2025\"\n\"营业收入\",\"1,000\"\n\"a \"\"b\"\", c\",1\n", {"2025"},
-         {{Revenue, 0, 1000}}, {"a \"b\", c"}},
+        {"quoted names with commas and quotes",
+         "\"项目\",\"2025\"\n\"营业收入\",\"1,000\"\n\"a \"\"b\"\", c\",1\n",
+         {"2025"},
+         {{Revenue, 0, 1000}},
+         {"a \"b\", c"}},
     };
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -430,11 +525,14 @@ TEST(AnalysisTest, RefusesFilesThatAreNoStatementNamingRowAndColumn) {
         {"项目,2025\n营业收入,\"(-5)\"\n", "第2行第2列（营业收入）应是数字，却是“(-5)”。"},
         {"项目,2025\n营业收入,1,2\n", "第2行第3列的数字不在任何一期之下：第1行这一列没有期间名称。"},
         {"项目,2025\n,5\n", "第2行第1列没有项目名称，这一行却有数字。"},
-        {"name,age\nAlice,30\nBob,41\n", "文件中没有可以识别的报表项目（第一列应是货币资金、营业收入等项目名称）。"},
+        {"name,age\nAlice,30\nBob,41\n",
+         "文件中没有可以识别的报表项目（第一列应是货币资金、营业收入等项目名称）。"},
         {"营业收入\n净利润\n", "文件中没有各期的标题行：第一行应是各期的名称（如2024），第一列是报表项目。"},
         {"项目,1,2,3,4,5,6\n营业收入,1,1,1,1,1,1\n", "文件有6期（第1行），本表最多5期。"},
-        {"单位：美元\n项目,2025\n营业收入,1\n", "第1行第1列的单位“单位：美元”无法识别（可用元、千元、万元、百万元、亿元）。"},
-        {"PK\x03\x04 not really a workbook", "本程序构建时没有读取Excel工作簿的模块，请把文件另存为CSV后导入。"},
+        {"单位：美元\n项目,2025\n营业收入,1\n",
+         "第1行第1列的单位“单位：美元”无法识别（可用元、千元、万元、百万元、亿元）。"},
+        {"PK\x03\x04 not really a workbook",
+         "本程序构建时没有读取Excel工作簿的模块，请把文件另存为CSV后导入。"},
     };
     for (const auto& [bytes, problem] : cases) {
         SCOPED_TRACE(problem);
@@ -453,17 +551,18 @@ TEST(AnalysisTest, ImportReplacesTheWholeTableOrNothing) {
     Cli cli;
     cli.run("open Form171\ntype Form171.Text3 旧标签\ntype Form171.Text330 9\n");
     const std::string imported = cli.run("import Form171 " + good + "\n");
-    for (const char* event : {"write\tForm171.Text1\t2024\n", "write\tForm171.Text2\t2025\n", "write\tForm171.Text3\t\n",
-                              "write\tForm171.Text120\t100\n", "write\tForm171.Text220\t120\n",
-                              "write\tForm171.Text330\t\n", "print\tForm171\t已导入good.csv：2期\n",
-                              "note\tForm171\t未能识别、没有导入的行：研发费用\n"})
+    for (const char* event :
+         {"write\tForm171.Text1\t2024\n", "write\tForm171.Text2\t2025\n", "write\tForm171.Text3\t\n",
+          "write\tForm171.Text120\t100\n", "write\tForm171.Text220\t120\n", "write\tForm171.Text330\t\n",
+          "print\tForm171\t已导入good.csv：2期\n", "note\tForm171\t未能识别、没有导入的行：研发费用\n"})
         EXPECT_NE(imported.find(event), std::string::npos) << event << imported;
     EXPECT_EQ(cli.run("import Form171 " + bad + "\n"),
               "message\t无法导入bad.csv：第3行第2列（净利润）应是数字，却是“abc”。\n");
     EXPECT_EQ(cli.run("import Form171 " + (dir / "missing.csv").string() + "\n"),
               "message\t无法导入missing.csv：文件不存在。\n");
     EXPECT_EQ(cli.run("read Form171.Text220\n"), "text\tForm171.Text220\t120\n");
-    EXPECT_EQ(cli.run("open Form2\nimport Form2 " + good + "\n"), "show\tForm2\nerror\tno import on this screen: Form2 " + good + "\n");
+    EXPECT_EQ(cli.run("open Form2\nimport Form2 " + good + "\n"),
+              "show\tForm2\nerror\tno import on this screen: Form2 " + good + "\n");
 }
 
 #ifdef FINCALC_WORKBOOK_SHEET
@@ -498,10 +597,12 @@ TEST(AnalysisTest, ReadsTheFirstSheetOfAWorkbook) {
 
     // The console driver's import of the same workbook, and a damaged one refused.
     Cli cli;
-    EXPECT_NE(cli.run("open Form171\nimport Form171 " + path + "\n").find("print\tForm171\t已导入statement.xlsx：2期\n"),
+    EXPECT_NE(cli.run("open Form171\nimport Form171 " + path + "\n")
+                  .find("print\tForm171\t已导入statement.xlsx：2期\n"),
               std::string::npos);
     const std::string damaged = fincalc::test::readAll(path).substr(0, 200);
-    EXPECT_EQ(readStatementFile(damaged, &readFirstSheet).problem, "文件不是可以读取的Excel工作簿（.xlsx）。");
+    EXPECT_EQ(readStatementFile(damaged, &readFirstSheet).problem,
+              "文件不是可以读取的Excel工作簿（.xlsx）。");
 }
 #endif
 

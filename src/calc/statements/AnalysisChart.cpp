@@ -12,7 +12,8 @@ Chart ratioTrendChart(const Fields& f) {
     const Statements s = readStatements(f);
     const std::string wanted = f.text(fieldName(kChartRatioBox));
     const auto rows = ratioTable(s);
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const RatioRow& r) { return r.name == wanted; });
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const RatioRow& r) { return r.name == wanted; });
     if (s.periods.empty())
         return noteOnly("请先填写至少一期的报表项目。");
     if (row == rows.end()) {

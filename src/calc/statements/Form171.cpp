@@ -21,8 +21,8 @@ void printPeriod(Ctx& c, const Statements& s, std::size_t k) {
     const PeriodAnalysis analysis = analysePeriod(s, k);
     const std::string name = periodName(s.periods[k]);
     c.print(name + "：");
-    c.print(analysis.averaged ? "周转率、收益率和杜邦分析中的资产负债表项目取" + periodName(s.periods[k - 1]) +
-                                    "与" + name + "的平均数"
+    c.print(analysis.averaged ? "周转率、收益率和杜邦分析中的资产负债表项目取" +
+                                    periodName(s.periods[k - 1]) + "与" + name + "的平均数"
                               : "周转率、收益率和杜邦分析中的资产负债表项目取本期数（表中没有上一期）");
     for (const RatioGroup& group : analysis.groups) {
         if (group.name == "发展能力" && !s.follows(k))
@@ -88,7 +88,8 @@ std::optional<std::size_t> fillPeriod(const Ctx& c) {
     }
     const Statements s = readStatements(c);
     for (std::size_t p = 0; p < kPeriodCount; ++p)
-        if (std::none_of(s.periods.begin(), s.periods.end(), [&](const Period& used) { return used.column == p; }))
+        if (std::none_of(s.periods.begin(), s.periods.end(),
+                         [&](const Period& used) { return used.column == p; }))
             return p;
     return std::nullopt;
 }
@@ -137,7 +138,8 @@ void fillFromFile(Ctx& c, const std::string& fileName, const StatementRead& read
 
 } // namespace
 
-void statements::importStatement(Session& session, const std::filesystem::path& file, WorkbookReader workbook) {
+void statements::importStatement(Session& session, const std::filesystem::path& file,
+                                 WorkbookReader workbook) {
     std::string problem;
     std::string bytes;
     std::error_code error;
@@ -154,7 +156,8 @@ void statements::importStatement(Session& session, const std::filesystem::path& 
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     else
         problem = "无法读取文件。";
-    const StatementRead read = problem.empty() ? readStatementFile(bytes, workbook) : StatementRead{.problem = problem};
+    const StatementRead read =
+        problem.empty() ? readStatementFile(bytes, workbook) : StatementRead{.problem = problem};
     session.runFor(kAnalysisScreen, [&](Ctx& c) {
         if (!read.problem.empty())
             return c.message("无法导入" + file.filename().string() + "：" + read.problem);

@@ -161,11 +161,7 @@ void analyse(Ctx& c) {
 } // namespace
 
 std::vector<NamedAmount> statements::balanceSheetAtYearEnd(const Fields& balanceSheet) {
-    const Figures figures(balanceSheet, kBalanceSheet);
-    std::vector<NamedAmount> lines = figures.named(balanceSheet, kAssets, kClosing);
-    const std::vector<NamedAmount> claims = figures.named(balanceSheet, kLiabilities, kClosing);
-    lines.insert(lines.end(), claims.begin(), claims.end());
-    return lines;
+    return Figures(balanceSheet, kBalanceSheet).named(balanceSheet, {kAssets, kLiabilities}, kClosing);
 }
 
 ScreenDesign declareForm62() {

@@ -197,12 +197,8 @@ void analyse(Ctx& c) {
 
 } // namespace
 
-std::vector<NamedAmount> statements::currentIncomeAndCashFlow(const Fields& statements) {
-    const Figures figures(statements, kStatements);
-    std::vector<NamedAmount> lines = figures.named(statements, kIncome, kClosing);
-    const std::vector<NamedAmount> cash = figures.named(statements, kCashFlow, kClosing);
-    lines.insert(lines.end(), cash.begin(), cash.end());
-    return lines;
+std::vector<NamedAmount> statements::currentIncomeAndCashFlow(const Fields& sheet) {
+    return Figures(sheet, kStatements).named(sheet, {kIncome, kCashFlow}, kClosing);
 }
 
 ScreenDesign declareForm63() {

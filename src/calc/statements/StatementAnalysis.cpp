@@ -151,7 +151,8 @@ PeriodAnalysis analysePeriod(const Statements& statements, std::size_t k) {
         ratio("资产负债率", over(f.own(TotalLiabilities), f.own(TotalAssets)), &debtRatioVerdicts()),
         ratio("产权比率", over(f.own(TotalLiabilities), f.own(Equity))),
         ratio("权益乘数", over(f.own(TotalAssets), f.own(Equity))),
-        ratio("利息保障倍数", over(plus(f.own(ProfitBeforeTax), f.own(InterestExpense)), f.own(InterestExpense)),
+        ratio("利息保障倍数",
+              over(plus(f.own(ProfitBeforeTax), f.own(InterestExpense)), f.own(InterestExpense)),
               &interestCoverageVerdicts()),
         ratio("现金流量比率", over(f.own(OperatingCashFlow), currentLiabilities)),
     };
@@ -218,7 +219,8 @@ std::vector<RatioRow> ratioTable(const Statements& statements) {
                 if (r.repeated)
                     continue;
                 if (k == 0)
-                    rows.push_back({group.name == "杜邦分析" ? r.name + "（杜邦）" : r.name, std::vector<Value>(n)});
+                    rows.push_back(
+                        {group.name == "杜邦分析" ? r.name + "（杜邦）" : r.name, std::vector<Value>(n)});
                 rows[row++].values[k] = r.value;
             }
     }

@@ -37,7 +37,8 @@ public:
     NameFolder() {
         UErrorCode status = U_ZERO_ERROR;
         fold_ = icu::Normalizer2::getNFKCCasefoldInstance(status);
-        toSimplified_.reset(icu::Transliterator::createInstance("Traditional-Simplified", UTRANS_FORWARD, status));
+        toSimplified_.reset(
+            icu::Transliterator::createInstance("Traditional-Simplified", UTRANS_FORWARD, status));
         if (U_FAILURE(status) || !toSimplified_)
             throw std::runtime_error(std::string("ICU cannot fold names: ") + u_errorName(status));
     }
@@ -45,7 +46,8 @@ public:
     std::string fold(std::string_view text) const {
         UErrorCode status = U_ZERO_ERROR;
         icu::UnicodeString u = fold_->normalize(
-            icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))), status);
+            icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))),
+            status);
         toSimplified_->transliterate(u);
         std::string out;
         u.toUTF8String(out);
@@ -221,8 +223,9 @@ bool newestFirst(const std::vector<std::string>& labels) {
         return false;
     std::vector<int> years;
     for (const std::string& label : labels) {
-        if (label.size() < 4 || !std::all_of(label.begin(), label.begin() + 4, [](char c) { return std::isdigit(
-                                                                                      static_cast<unsigned char>(c)); }))
+        if (label.size() < 4 || !std::all_of(label.begin(), label.begin() + 4, [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c));
+            }))
             return false;
         years.push_back(std::stoi(label.substr(0, 4)));
     }
@@ -400,11 +403,10 @@ StatementRead readStatement(const SheetCells& sheet) {
         any = true;
         const std::string folded = folder().fold(name);
         const double factor = *item == Item::SharePrice ? 1
-                              : *item == Item::Shares
-                                  ? (folded.find("亿股") != std::string::npos   ? 1e8
-                                     : folded.find("万股") != std::string::npos ? 1e4
-                                                                                 : 1)
-                                  : unit;
+                              : *item == Item::Shares   ? (folded.find("亿股") != std::string::npos   ? 1e8
+                                                           : folded.find("万股") != std::string::npos ? 1e4
+                                                                                                      : 1)
+                                                        : unit;
         for (std::size_t p = 0; p < labels.size(); ++p)
             if (amounts[p])
                 periods[p][*item] = *amounts[p] * factor;

@@ -18,7 +18,8 @@ const Verdicts& quickRatioVerdicts() {
 
 const Verdicts& debtRatioVerdicts() {
     static const Verdicts verdicts{within(0.4, 0.6, "资产负债率适宜，在40%-60%之间"),
-                                   below(0.4, "资产负债率较低，小于40%"), above(0.6, "资产负债率较高，大于60%")};
+                                   below(0.4, "资产负债率较低，小于40%"),
+                                   above(0.6, "资产负债率较高，大于60%")};
     return verdicts;
 }
 

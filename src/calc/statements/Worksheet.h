@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -190,19 +191,21 @@ public:
         return amounts_[statement][static_cast<std::size_t>(line - statements_[statement].firstLine)][column];
     }
 
-    // The named items and totals of one statement in one column.
+    // The named items and totals of some statements in one column, statement by statement.
     template <class Reader>
-    std::vector<NamedAmount> named(const Reader& c, std::size_t statement, int column) const {
+    std::vector<NamedAmount> named(const Reader& c, std::initializer_list<std::size_t> statements,
+                                   int column) const {
         std::vector<NamedAmount> lines;
-        for (std::size_t i = 0; i < statements_[statement].lines.size(); ++i) {
-            const Line& line = statements_[statement].lines[i];
-            if (line.role != Role::Item && line.role != Role::Total)
-                continue;
-            const std::size_t first = line.name.find_first_not_of(' ');
-            const bool given = line.role == Role::Total || c.filled(column == kOpening ? line.openingBox
-                                                                                       : line.closingBox);
-            lines.push_back({line.name.substr(first), given ? Value(amounts_[statement][i][column]) : Value()});
-        }
+        for (const std::size_t s : statements)
+            for (std::size_t i = 0; i < statements_[s].lines.size(); ++i) {
+                const Line& line = statements_[s].lines[i];
+                if (line.role != Role::Item && line.role != Role::Total)
+                    continue;
+                const bool given = line.role == Role::Total ||
+                                   c.filled(column == kOpening ? line.openingBox : line.closingBox);
+                lines.push_back({line.name.substr(line.name.find_first_not_of(' ')),
+                                 given ? Value(amounts_[s][i][column]) : Value()});
+            }
         return lines;
     }
 
