@@ -488,6 +488,8 @@ TEST(AnalysisTest, ReadsTheStatementFilesPeopleHave) {
          "项目,2025年,2024年,2023年\n营业收入,3,2,1\n",
          {"2023年", "2024年", "2025年"},
          {{Revenue, 0, 1}, {Revenue, 2, 3}}},
+        {"tab-separated, GBK-style export", "项目\t2024\t2025\n营业收入\t1,000\t1,200\n", {"2024", "2025"},
+         {{Revenue, 0, 1000}, {Revenue, 1, 1200}}},
         {"quoted names with commas and quotes",
          "\"项目\",\"2025\"\n\"营业收入\",\"1,000\"\n\"a \"\"b\"\", c\",1\n",
          {"2025"},
@@ -531,6 +533,7 @@ TEST(AnalysisTest, RefusesFilesThatAreNoStatementNamingRowAndColumn) {
         {"项目,1,2,3,4,5,6\n营业收入,1,1,1,1,1,1\n", "文件有6期（第1行），本表最多5期。"},
         {"单位：美元\n项目,2025\n营业收入,1\n",
          "第1行第1列的单位“单位：美元”无法识别（可用元、千元、万元、百万元、亿元）。"},
+        {"单位：亿元\n项目,2025\n营业收入,1e301\n", "第3行第2列的数值换算为元后超出了可以计算的范围。"},
         {"PK\x03\x04 not really a workbook",
          "本程序构建时没有读取Excel工作簿的模块，请把文件另存为CSV后导入。"},
     };
@@ -560,6 +563,8 @@ TEST(AnalysisTest, ImportReplacesTheWholeTableOrNothing) {
               "message\t无法导入bad.csv：第3行第2列（净利润）应是数字，却是“abc”。\n");
     EXPECT_EQ(cli.run("import Form171 " + (dir / "missing.csv").string() + "\n"),
               "message\t无法导入missing.csv：文件不存在。\n");
+    EXPECT_EQ(cli.run("import Form171 " + dir.path().string() + "\n"),
+              "message\t无法导入" + dir.path().filename().string() + "：这是一个文件夹，不是文件。\n");
     EXPECT_EQ(cli.run("read Form171.Text220\n"), "text\tForm171.Text220\t120\n");
     EXPECT_EQ(cli.run("open Form2\nimport Form2 " + good + "\n"),
               "show\tForm2\nerror\tno import on this screen: Form2 " + good + "\n");

@@ -146,6 +146,8 @@ void statements::importStatement(Session& session, const std::filesystem::path& 
     const auto size = std::filesystem::file_size(file, error);
     if (error == std::errc::no_such_file_or_directory)
         problem = "文件不存在。";
+    else if (error == std::errc::is_a_directory || std::filesystem::is_directory(file))
+        problem = "这是一个文件夹，不是文件。";
     else if (error == std::errc::permission_denied)
         problem = "没有读取这个文件的权限。";
     else if (error)

@@ -266,6 +266,12 @@ std::optional<std::string> decodeText(std::string_view bytes) {
 }
 
 SheetCells readCsv(std::string_view text) {
+    // Tab-separated text, as some market-data programs export, when its first line has tabs and no
+    // commas.
+    const std::string_view firstLine = text.substr(0, text.find('\n'));
+    const char separator =
+        firstLine.find('\t') != std::string_view::npos && firstLine.find(',') == std::string_view::npos ? '\t'
+                                                                                                        : ',';
     SheetCells sheet;
     std::vector<std::string> row;
     std::string cell;
@@ -294,7 +300,7 @@ SheetCells readCsv(std::string_view text) {
         lineHasContent = true;
         if (c == '"')
             quoted = true;
-        else if (c == ',')
+        else if (c == separator)
             endCell();
         else if (c == '\n')
             endRow();
@@ -407,9 +413,14 @@ StatementRead readStatement(const SheetCells& sheet) {
                                                            : folded.find("万股") != std::string::npos ? 1e4
                                                                                                       : 1)
                                                         : unit;
-        for (std::size_t p = 0; p < labels.size(); ++p)
-            if (amounts[p])
-                periods[p][*item] = *amounts[p] * factor;
+        for (std::size_t p = 0; p < labels.size(); ++p) {
+            if (!amounts[p])
+                continue;
+            const double amount = *amounts[p] * factor;
+            if (!std::isfinite(amount))
+                return refused(cellName(r, p + 1) + "的数值换算为元后超出了可以计算的范围。");
+            periods[p][*item] = amount;
+        }
     }
     if (!any)
         return refused("文件中没有可以识别的报表项目（第一列应是货币资金、营业收入等项目名称）。");

@@ -33,7 +33,8 @@ bool isZip(std::string_view bytes);
 // nothing when the bytes are neither.
 std::optional<std::string> decodeText(std::string_view bytes);
 
-// The fields of each line of CSV text (RFC 4180 quotes; LF or CRLF line ends).
+// The fields of each line of CSV text (RFC 4180 quotes; LF or CRLF line ends), or of tab-separated
+// text when the first line has tabs and no commas.
 SheetCells readCsv(std::string_view text);
 
 // The item a row's name stands for, its usual variants and traditional characters included.
