@@ -302,7 +302,8 @@ std::variant<ScreenFile, FileError> readScreenRecords(RecordReader& reader) {
         if (record[0] == kEndRow)
             return file;
         if (record[0] == kOutputRow) {
-            OutputRow& row = file.lines.emplace_back(OutputRow{unguard(std::move(record[2]))});
+            OutputRow& row = file.lines.emplace_back(
+                OutputRow{.text = unguard(std::move(record[2])), .table = unguard(std::move(record[1]))});
             for (auto cell = record.begin() + kColumns; cell != record.end(); ++cell)
                 row.numbers.push_back(unguard(std::move(*cell)));
         } else {
@@ -457,8 +458,43 @@ std::string fieldLabel(const ScreenDesign& design, const Control& field) {
     return label;
 }
 
+namespace {
+
+constexpr std::string_view kHeaderRole = "表头", kRowRole = "表行";
+constexpr char kColumnsAfter = ':', kColumnSeparator = '|';
+
+std::string tableRole(const PrintedLine& line) {
+    std::string role(line.table == TableRole::Header ? kHeaderRole
+                     : line.table == TableRole::Row  ? kRowRole
+                                                     : "");
+    for (std::size_t k = 0; k < line.columns.size(); ++k)
+        role += (k == 0 ? kColumnsAfter : kColumnSeparator) + line.columns[k];
+    return role;
+}
+
+// The table role and columns of a kept line; any other label (an older file's, a user's edit) is a
+// line of its own.
+void readTableRole(std::string_view role, PrintedLine& line) {
+    const std::size_t colon = role.find(kColumnsAfter);
+    const std::string_view name = role.substr(0, colon);
+    line.table = name == kHeaderRole ? TableRole::Header
+                 : name == kRowRole  ? TableRole::Row
+                                     : TableRole::None;
+    if (line.table == TableRole::None || colon == std::string_view::npos)
+        return;
+    for (std::string_view rest = role.substr(colon + 1);;) {
+        const std::size_t bar = rest.find(kColumnSeparator);
+        line.columns.emplace_back(rest.substr(0, bar));
+        if (bar == std::string_view::npos)
+            break;
+        rest.remove_prefix(bar + 1);
+    }
+}
+
+} // namespace
+
 OutputRow outputRow(const PrintedLine& line) {
-    OutputRow row{line.text};
+    OutputRow row{.text = line.text, .table = tableRole(line)};
     for (const Span& span : line.numbers)
         row.numbers.push_back(line.text.substr(span.first, span.last - span.first));
     return row;
@@ -466,13 +502,16 @@ OutputRow outputRow(const PrintedLine& line) {
 
 PrintedLine printedLine(const OutputRow& row) {
     PrintedLine line{row.text};
+    readTableRole(row.table, line);
     std::size_t end = line.text.size();
     for (auto number = row.numbers.rbegin(); number != row.numbers.rend(); ++number) {
         const std::size_t at = number->empty() || end < number->size()
                                    ? std::string::npos
                                    : line.text.rfind(*number, end - number->size());
-        if (at == std::string::npos)
-            return PrintedLine{row.text}; // numbers that are not in the text: the text alone
+        if (at == std::string::npos) { // numbers that are not in the text: the text alone
+            line.numbers.clear();
+            return line;
+        }
         line.numbers.insert(line.numbers.begin(), Span{at, at + number->size()});
         end = at;
     }
@@ -491,7 +530,7 @@ namespace {
 
 // An output line's row: the line, then each of its numbers.
 Record outputRecord(const OutputRow& line) {
-    Record cells{std::string(kOutputRow), "", guard(line.text)};
+    Record cells{std::string(kOutputRow), guard(line.table), guard(line.text)};
     for (const std::string& number : line.numbers)
         cells.push_back(guard(number));
     return cells;
@@ -499,7 +538,8 @@ Record outputRecord(const OutputRow& line) {
 
 } // namespace
 
-ScreenFile snapshot(const ScreenDesign& design, const FieldTexts& texts, const std::vector<PrintedLine>& lines) {
+ScreenFile snapshot(const ScreenDesign& design, const FieldTexts& texts,
+                    const std::vector<PrintedLine>& lines) {
     ScreenFile file{.screen = design.number()};
     for (const PrintedLine& line : lines)
         file.lines.push_back(outputRow(line));

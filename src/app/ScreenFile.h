@@ -8,6 +8,8 @@
 //   Text2,复利年金现值P=,
 //   Output,,"P=F(P/F,i,n)=F*(1+i)^(-n)=826.446280991736",826.446280991736
 //                                      one row per output line, then each of its numbers
+//   Output,表行,"1  1073.64  240.31",1,1073.64,240.31
+//                                      a table's line says so in the label column
 //   End,,                              the last row: a file without it was cut short
 //
 // Format version 1 had no numbers after an output line; it reads as before.
@@ -68,10 +70,13 @@ struct FieldEntry {
     bool operator==(const FieldEntry&) const = default;
 };
 
-// An output line and its numbers, each in a cell of its own.
+// An output line and its numbers, each in a cell of its own, and its part in a table: "表头:年份|折旧额"
+// for a header and its columns, "表行" for a row, "表行:项目|数值" for the first row of a table
+// without a header line, "" for a line of its own.
 struct OutputRow {
     std::string text;
     std::vector<std::string> numbers{};
+    std::string table{};
     bool operator==(const OutputRow&) const = default;
 };
 
@@ -97,8 +102,8 @@ bool keepsEntries(const ScreenDesign& design);
 // text; for an amount box, the name of its line and the heading of its column ("货币资金 年末数").
 std::string fieldLabel(const ScreenDesign& design, const Control& field);
 
-// A printed line as a file keeps it, and back: the text and its numbers' texts. A line read back has
-// its number items found again in its text, last first; it is no longer part of a table.
+// A printed line as a file keeps it, and back: the text, its numbers' texts and its part in a table.
+// A line read back has its number items found again in its text, last first.
 OutputRow outputRow(const PrintedLine& line);
 PrintedLine printedLine(const OutputRow& row);
 std::vector<PrintedLine> printedLines(const std::vector<OutputRow>& rows);
@@ -106,7 +111,8 @@ std::vector<PrintedLine> printedLines(const std::vector<OutputRow>& rows);
 // A screen's fields in order of their number with their labels and texts, and its output lines.
 ScreenFile snapshot(const Screen& screen);
 // The same from a copy of a screen's texts and lines (taken on the session's thread, written on another).
-ScreenFile snapshot(const ScreenDesign& design, const FieldTexts& texts, const std::vector<PrintedLine>& lines);
+ScreenFile snapshot(const ScreenDesign& design, const FieldTexts& texts,
+                    const std::vector<PrintedLine>& lines);
 
 // The file's bytes, and back. Reading refuses anything but a complete, well-formed file.
 std::string writeScreenFile(const ScreenFile& file);

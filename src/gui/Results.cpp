@@ -34,7 +34,6 @@ constexpr int kSortRole = Qt::UserRole + 1;
 // The lines an output area shows at least; above a table, at most.
 constexpr int kLinesShown = 6;
 constexpr int kSummaryLines = 8;
-constexpr int kSizedRows = 64; // the first rows of a table, which its column widths fit
 
 QString q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -147,7 +146,18 @@ void OutputArea::append(const PrintedLine& line) {
     } else {
         tableOpen_ = false;
         appendLine(line);
+        fitSummary();
     }
+}
+
+// The lines above a table are its summary (and the totals printed after it): they keep the room they
+// need, up to a few lines, and the table takes the rest.
+void OutputArea::fitSummary() {
+    if (!table_ || table_->isHidden())
+        return;
+    const int summary = std::clamp(static_cast<int>(exact_.size()), 1, kSummaryLines) + 1;
+    lines_->setMinimumHeight(0);
+    lines_->setMaximumHeight(lines_->fontMetrics().lineSpacing() * summary + 2 * lines_->frameWidth());
 }
 
 void OutputArea::appendLine(const PrintedLine& line) {
@@ -185,13 +195,10 @@ void OutputArea::startTable(const std::vector<std::string>& columns) {
     for (const std::string& name : columns)
         names << q(name);
     model_->setHorizontalHeaderLabels(names);
-    // The lines above a table are its summary: they keep the room they need, the table takes the rest.
-    const int summary = std::clamp(static_cast<int>(exact_.size()), 1, kSummaryLines) + 1;
-    lines_->setMinimumHeight(0);
-    lines_->setMaximumHeight(lines_->fontMetrics().lineSpacing() * summary + 2 * lines_->frameWidth());
+    table_->show();
+    fitSummary();
     table_->sortByColumn(-1, Qt::AscendingOrder); // the order printed
     table_->setSortingEnabled(false);
-    table_->show();
     tableOpen_ = true;
 }
 
@@ -216,10 +223,23 @@ void OutputArea::appendRow(const PrintedLine& line) {
         table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
         table_->setSortingEnabled(true);
     }
-    // Columns as wide as their first rows need: a ratio table's longer names and values come later
-    // than its first row; a long schedule's later rows are no wider than its first ones.
-    if (model_->rowCount() <= kSizedRows)
+    if (model_->rowCount() <= 1)
         table_->resizeColumnsToContents();
+    else
+        widenColumnsFor(row);
+}
+
+// The columns are sized to the first row; a later row with a wider cell (a prepaid amount, a total)
+// widens its column rather than being cut short. Measuring the new row alone keeps a long schedule fast.
+void OutputArea::widenColumnsFor(const QList<QStandardItem*>& row) {
+    QHeaderView* header = table_->horizontalHeader();
+    const QFontMetrics metrics = table_->fontMetrics();
+    const int padding = 2 * metrics.averageCharWidth();
+    for (int column = 0; column + 1 < static_cast<int>(row.size()); ++column) {
+        const int needed = metrics.horizontalAdvance(row[column]->text()) + padding;
+        if (header->sectionSize(column) < needed)
+            header->resizeSection(column, needed);
+    }
 }
 
 void OutputArea::appendNote(std::string_view text) {
@@ -239,6 +259,7 @@ void OutputArea::appendNote(std::string_view text) {
     lines_->setProperty(kPrinted, true);
     cursor.insertText(QStringLiteral("※ ") + q(text), muted);
     exact_.emplace_back(text); // one entry a block, so a selection maps to its lines
+    fitSummary();
     if (atBottom)
         scroll->setValue(scroll->maximum());
 }

@@ -6,6 +6,7 @@
 #include "app/Session.h"
 #endif
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 class QPlainTextEdit;
+class QStandardItem;
 class QStandardItemModel;
 class QTableView;
 
@@ -68,6 +70,8 @@ private:
     void appendLine(const PrintedLine& line);
     void startTable(const std::vector<std::string>& columns);
     void appendRow(const PrintedLine& line);
+    void widenColumnsFor(const QList<QStandardItem*>& row);
+    void fitSummary();
 
     Precision precision_;
     QPlainTextEdit* lines_;

@@ -41,8 +41,8 @@ std::vector<std::string> figureOrder(const ScreenDesign& design) {
 TEST(DataEntry, NoBoxReadAsAFigureStartsWithANumber) {
     // The real defaults a user keeps more often than not.
     const std::map<std::pair<int, std::string>, std::string> defaults{
-        {{165, "Text4"}, "12"},  {{169, "Text6"}, "100"}, {{169, "Text7"}, "1"},
-        {{169, "Text8"}, "1"},   {{170, "Text6"}, "1"},   {{170, "Text9"}, "1"}};
+        {{165, "Text4"}, "12"}, {{169, "Text6"}, "100"}, {{169, "Text7"}, "1"},
+        {{169, "Text8"}, "1"},  {{170, "Text6"}, "1"},   {{170, "Text9"}, "1"}};
     for (int screen = 1; screen <= kScreenCount; ++screen) {
         const auto design = declareScreen(screen);
         ASSERT_TRUE(design) << screen;
@@ -98,6 +98,14 @@ TEST(DataEntry, TablesAreEnteredInTheOrderTheyAreFilledIn) {
     for (int t = 0; t <= 20; ++t)
         flows.push_back(fieldName(2 + t));
     EXPECT_EQ(figureOrder(*declareScreen(163)), flows);
+
+    // The three rates, then each dated flow's date and amount, row by row through both blocks.
+    std::vector<std::string> dated = boxes({1, 2, 3});
+    for (int row = 1; row <= 30; ++row) {
+        dated.push_back(fieldName(10 + row));
+        dated.push_back(fieldName(40 + row));
+    }
+    EXPECT_EQ(figureOrder(*declareScreen(168)), dated);
 
     // x1, y1, x2, y2, ... and then the fields below the grid.
     std::vector<std::string> pairs;

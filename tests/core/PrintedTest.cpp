@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -98,6 +100,63 @@ TEST_F(Shown, TheLoanScheduleIsATableOfNumbersThatAddUpToTheTotals) {
     ASSERT_EQ(total.size(), 2u);
     EXPECT_EQ(std::to_string(paid / 100) + "." + std::to_string(paid % 100 / 10) + std::to_string(paid % 10),
               total[1].text);
+}
+
+// Every row of a schedule has one cell a column, numbers in the amount columns, so the table view
+// and the workbook line them up; the prepaid amount's row too.
+TEST_F(Shown, SchedulesHaveACellForEachColumnInEveryRow) {
+    struct Case {
+        int screen;
+        std::vector<std::pair<const char*, const char*>> fields;
+        const char* button;
+        std::vector<std::string> columns;
+        std::size_t rows;
+    };
+    const std::vector<std::string> depreciation{"年份", "折旧额", "累计折旧", "年末账面价值"};
+    const std::vector<std::string> months{"月份", "商业贷款月供", "公积金贷款月供", "月供合计",
+                                          "本金", "利息",         "剩余本金"};
+    const Case cases[] = {
+        {167, {{"Text1", "100000"}, {"Text2", "4000"}, {"Text3", "5"}}, "Command2", depreciation, 5},
+        {167,
+         {{"Text1", "100000"}, {"Text2", "4000"}, {"Text3", "5"}, {"Text4", "0.25"}},
+         "Command3",
+         {"年份", "折旧额", "累计折旧", "年末账面价值", "折旧抵税额"},
+         5},
+        {170, {{"Text1", "10000"}, {"Text2", "0.06"}, {"Text5", "1"}}, "Command1", months, 12},
+        {170,
+         {{"Text1", "10000"},
+          {"Text2", "0.06"},
+          {"Text3", "5000"},
+          {"Text4", "0.03"},
+          {"Text5", "1"},
+          {"Text7", "4"},
+          {"Text8", "5000"}},
+         "Command2",
+         months,
+         12 + 1}, // with the row of the amount prepaid
+    };
+    for (const Case& c : cases) {
+        Session fresh;
+        fresh.start();
+        fresh.open(c.screen);
+        for (const auto& [field, text] : c.fields)
+            fresh.type(c.screen, field, text);
+        fresh.click(c.screen, c.button);
+        const Screen& s = *fresh.screen(c.screen);
+        const auto parts = outputParts(s.lines);
+        const auto found =
+            std::find_if(parts.begin(), parts.end(), [](const OutputPart& p) { return p.isTable(); });
+        ASSERT_NE(found, parts.end()) << c.screen << c.button;
+        const OutputPart& table = *found;
+        EXPECT_EQ(table.columns, c.columns) << c.screen << c.button;
+        EXPECT_EQ(table.last - table.first, c.rows) << c.screen << c.button;
+        for (std::size_t k = table.first; k < table.last; ++k) {
+            const auto cells = cellsOf(s.lines[k]);
+            ASSERT_EQ(cells.size(), c.columns.size()) << s.lines[k].text;
+            for (std::size_t col = 1; col < cells.size(); ++col)
+                EXPECT_EQ(cells[col].kind, NumberKind::Money) << s.lines[k].text;
+        }
+    }
 }
 
 TEST_F(Shown, TheInterpolationRowsAreATableOfLabelsAndValues) {

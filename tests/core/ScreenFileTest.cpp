@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -135,6 +136,35 @@ TEST(ScreenFile, WritesTheDocumentedFormAndReadsBackLabelsAndOutputLines) {
                      "Output,,\"P=F(P/F,i,n)=F*(1+i)^(-n)=-826.446280991736\",-826.446280991736\r\n"
                      "End,,\r\n");
     EXPECT_EQ(std::get<ScreenFile>(readScreenFile(bytes)), file);
+}
+
+// A schedule and a table without a header line come back as tables, not as lines of text.
+TEST(ScreenFile, TablesComeBackAsTables) {
+    using Inputs = std::vector<std::pair<const char*, const char*>>;
+    const std::pair<int, Inputs> pressed[] = {
+        {165, {{"Text1", "1000"}, {"Text2", "0.06"}, {"Text3", "1"}, {"Text4", "2"}}},
+        {163, {{"Text1", "0.1"}, {"Text2", "-1000"}, {"Text3", "600"}, {"Text4", "600"}}},
+    };
+    for (const auto& [screen, inputs] : pressed) {
+        Shown shown(screen);
+        for (const auto& [field, text] : inputs)
+            shown.session.type(screen, field, text);
+        shown.session.click(screen, screen == 165 ? "Command1" : "Command3");
+        const std::vector<PrintedLine>& printed = shown.screen().lines;
+        const auto read = std::get<ScreenFile>(readScreenFile(writeScreenFile(snapshot(shown.screen()))));
+        const std::vector<PrintedLine> back = printedLines(read.lines);
+        ASSERT_EQ(back.size(), printed.size());
+        for (std::size_t k = 0; k < back.size(); ++k) {
+            EXPECT_EQ(back[k].table, printed[k].table) << printed[k].text;
+            EXPECT_EQ(back[k].columns, printed[k].columns) << printed[k].text;
+            EXPECT_EQ(cellsOf(back[k]).size(), cellsOf(printed[k]).size()) << printed[k].text;
+        }
+        EXPECT_TRUE(std::any_of(back.begin(), back.end(),
+                                [](const PrintedLine& l) { return l.table == TableRole::Row; }));
+    }
+    // An older file, or a label a user typed, leaves a line of its own.
+    const auto plain = std::get<ScreenFile>(readScreenFile("fincalc,2,Form2\nOutput,备注,x=1,1\nEnd,,\n"));
+    EXPECT_EQ(printedLines(plain.lines).front().table, TableRole::None);
 }
 
 TEST(ScreenFile, AFileOfTheFirstFormatVersionOpens) {

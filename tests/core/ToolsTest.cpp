@@ -120,7 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
              163,
              flows("0.1", {}),
              "Command1",
-             {"NPV=∑NCFt/(1+i)^t=", "note\tForm163\t请输入各期现金净流量"}}));
+             {"NPV=∑NCFt/(1+i)^t=", "note\tForm163\t请输入各期现金净流量"}},
+        // Zeros in every period: every rate is a root, so none is the IRR (not a line per 0.1 %).
+        Case{"ZeroFlowsHaveNoRate",
+             163,
+             flows("0.1", {"0", "0", "0"}),
+             "Command3",
+             {"IRR=", "note\tForm163\t各期现金净流量均为0，任何折现率都使NPV=0"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     RatesAndPeriods, Tool,
@@ -150,6 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Text1", "100"}, {"Text3", "1000"}, {"Text5", "1e-310"}},
              "Command2",
              {"fault\tForm164\toverflow"}},
+        Case{"NothingToSolveFor",
+             164,
+             {{"Text1", "0"}, {"Text2", "0"}, {"Text3", "0"}, {"Text4", "10"}},
+             "Command1",
+             {"P=A*(P/A,i,n)+F*(P/F,i,n)，i=", "note\tForm164\tP、A、F均为0时，任何利率都满足等式"}},
         Case{"NoPeriodsNoRate",
              164,
              {{"Text1", "950"}, {"Text2", "80"}},

@@ -3,6 +3,7 @@
 
 #include "app/ScreenFile.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
@@ -17,9 +18,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSplitter>
-#include <QTableView>
 #include <QSettings>
+#include <QSplitter>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolBar>
@@ -306,6 +308,40 @@ private slots:
         };
         for (const auto& c : cases)
             QCOMPARE(gui::shownNumber(c.exact, c.kind, c.precision), QString::fromUtf8(c.shown));
+    }
+
+    // A schedule whose totals follow it keeps every summary line in view, and a later row wider than
+    // the first (the amount prepaid) widens its columns instead of being cut short.
+    void summaryAndLaterRowsFitTheirRoom() {
+        if (!session->exists(170))
+            QSKIP("the planning screens are not in this build");
+        session->open(167);
+        for (const auto& [field, text] : {std::pair{"Text1", "100000"}, {"Text2", "4000"}, {"Text3", "5"}})
+            session->type(167, field, text);
+        session->click(167, "Command2");
+        auto* lines = control<QPlainTextEdit>(167, "Output");
+        QCOMPARE(lines->document()->blockCount(), 3);           // two formula lines and the totals
+        QTRY_COMPARE(lines->verticalScrollBar()->maximum(), 0); // none scrolled out of view
+
+        session->open(170);
+        for (const auto& [field, text] : {std::pair{"Text1", "10000"},
+                                          {"Text2", "0.06"},
+                                          {"Text5", "1"},
+                                          {"Text7", "4"},
+                                          {"Text8", "5000"}})
+            session->type(170, field, text);
+        session->click(170, "Command2");
+        auto* table = control<QTableView>(170, "OutputTable");
+        QVERIFY(table && table->isVisible());
+        const QModelIndex prepaid = table->model()->index(4, 0);
+        QCOMPARE(prepaid.data().toString(), QStringLiteral("提前还款"));
+        QStyleOptionViewItem option;
+        option.initFrom(table);
+        for (int column = 0; column < 5; ++column) { // no cell cut short
+            const QModelIndex cell = table->model()->index(4, column);
+            QVERIFY2(table->columnWidth(column) >= table->itemDelegate()->sizeHint(option, cell).width(),
+                     qPrintable(cell.data().toString()));
+        }
     }
 
     // The loan schedule: its summary as lines, its rows in a table view; the precision chosen on one

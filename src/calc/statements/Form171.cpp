@@ -4,9 +4,10 @@
 #include "calc/statements/AnalysisSheet.h"
 #include "calc/statements/Worksheet.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <optional>
 
 namespace fincalc {
 

@@ -4,6 +4,7 @@
 
 #include "app/Fields.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace fincalc {
@@ -44,6 +45,12 @@ template <class Keep> Num presentValue(const std::vector<Num>& flows, Num i, Kee
 inline Num npv(const std::vector<Num>& flows, Num i) {
     return presentValue(flows, i, [](Num) { return true; });
 }
+
+// Flows typed as zeros in every period: any rate makes their NPV 0, so none is their IRR.
+inline bool allZero(const std::vector<Num>& flows) {
+    return !flows.empty() && std::all_of(flows.begin(), flows.end(), [](Num x) { return x == 0; });
+}
+constexpr const char* kEveryRateZeroesNpv = "各期现金净流量均为0，任何折现率都使NPV=0";
 
 // How often the non-zero flows change sign.
 inline int signChanges(const std::vector<Num>& flows) {

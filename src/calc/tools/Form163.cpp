@@ -85,6 +85,8 @@ ScreenDesign declareForm163() {
         .button("Command3", "内含报酬率IRR",
                 [](Ctx& c) {
                     const auto flows = cashFlows(c);
+                    if (allZero(flows))
+                        return c.print("IRR=", Value::unmet(kEveryRateZeroesNpv));
                     const RateFunction f = [&](Num i) { return npv(flows, i); };
                     const auto rates = flows.empty() ? std::vector<Real>{} : findRates(f);
                     if (rates.empty())

@@ -21,6 +21,9 @@ ScreenDesign declareForm164() {
                     const Num P = c.num(1), A = c.num(2), F = c.num(3), n = c.num(4);
                     if (!(n > 0))
                         return c.print("P=A*(P/A,i,n)+F*(P/F,i,n)，i=", Value::unmet("期数n须大于0"));
+                    if (P == 0 && A == 0 && F == 0)
+                        return c.print("P=A*(P/A,i,n)+F*(P/F,i,n)，i=",
+                                       Value::unmet("P、A、F均为0时，任何利率都满足等式"));
                     // The present value at a rate less the price paid: zero at the rate sought.
                     const RateFunction f = [&](Num rate) {
                         return A * annuityFactor(rate, n) + F * discountFactor(rate, n) - P;

@@ -17,8 +17,6 @@ std::optional<Loan> loanOrMessage(Ctx& c) {
     return reading.loan;
 }
 
-NumberText amount(Cents cents) { return {money(cents), NumberKind::Money}; }
-
 void printSchedule(Ctx& c, const std::vector<LoanRow>& rows) {
     c.printHeader({"期数", "还款额", "本金", "利息", "剩余本金"});
     for (std::size_t k = 0; k < rows.size(); ++k) {

@@ -33,21 +33,29 @@ Handler depreciate(DepreciationMethod method) {
         const Asset& asset = *reading.asset;
         const auto t = reading.taxRate;
         printFormula(c, method, asset);
-        c.print(std::string("年份  折旧额  累计折旧  年末账面价值") + (t ? "  折旧抵税额" : ""));
+        if (t)
+            c.printHeader({"年份", "折旧额", "累计折旧", "年末账面价值", "折旧抵税额"});
+        else
+            c.printHeader({"年份", "折旧额", "累计折旧", "年末账面价值"});
         Cents accumulated = 0, shields = 0;
         const std::vector<Cents> years = depreciation(asset, method);
         for (std::size_t k = 0; k < years.size(); ++k) {
             accumulated += years[k];
-            std::string line = std::to_string(k + 1) + "  " + money(years[k]) + "  " + money(accumulated) +
-                               "  " + money(asset.cost - accumulated);
-            if (t) {
-                const Cents shield = std::llround(Real(years[k]) * *t);
-                shields += shield;
-                line += "  " + money(shield);
+            const NumberText year{std::to_string(k + 1), NumberKind::Count};
+            const NumberText values[] = {amount(years[k]), amount(accumulated),
+                                         amount(asset.cost - accumulated)};
+            if (!t) {
+                c.printRow(year, "  ", values[0], "  ", values[1], "  ", values[2]);
+                continue;
             }
-            c.print(line);
+            const Cents shield = std::llround(Real(years[k]) * *t);
+            shields += shield;
+            c.printRow(year, "  ", values[0], "  ", values[1], "  ", values[2], "  ", amount(shield));
         }
-        c.print("合计  " + money(accumulated) + (t ? "  折旧抵税额合计  " + money(shields) : ""));
+        if (t)
+            c.print("合计  ", amount(accumulated), "  折旧抵税额合计  ", amount(shields));
+        else
+            c.print("合计  ", amount(accumulated));
     };
 }
 

@@ -101,8 +101,10 @@ ScreenDesign declareForm168() {
         .field("Text1", "年折现率r=")
         .field("Text2", "融资利率=")
         .field("Text3", "再投资收益率=");
-    // The rows as two blocks of fifteen, read down each block.
+    // The rows as two blocks of fifteen, read down each block, and entered row by row: a row's date,
+    // then its amount.
     constexpr int kBlockRows = 15, kTop = 4;
+    std::vector<std::string> order{"Text1", "Text2", "Text3"};
     for (int block = 0; block < 2; ++block) {
         design.text("", "序号", kTop, 3 * block)
             .text("", "日期", kTop, 3 * block + 1)
@@ -112,8 +114,11 @@ ScreenDesign declareForm168() {
             design.text("", std::to_string(row), kTop + 1 + k, 3 * block)
                 .dateBox(fieldName(dateField(row)), kTop + 1 + k, 3 * block + 1)
                 .box(fieldName(amountField(row)), kTop + 1 + k, 3 * block + 2);
+            order.push_back(fieldName(dateField(row)));
+            order.push_back(fieldName(amountField(row)));
         }
     }
+    design.entryOrder(std::move(order));
     return design
         .example({{"Text1", "0.09"},
                   {"Text2", "0.1"},

@@ -31,20 +31,21 @@ Cents interestOf(const MortgageSchedule& s) {
     return totalInterest(s.commercial.rows) + totalInterest(s.provident.rows);
 }
 
-// One line a month, and after a prepayment the line of the amount prepaid.
+// One row a month, and after a prepayment a row of the amount prepaid: all of it principal.
 void printMonths(Ctx& c, const MortgageSchedule& s) {
-    c.print("月份  商业贷款月供  公积金贷款月供  月供合计  本金  利息  剩余本金");
+    c.printHeader({"月份", "商业贷款月供", "公积金贷款月供", "月供合计", "本金", "利息", "剩余本金"});
     const std::vector<Cents> balances = s.balances();
     for (std::size_t k = 0; k < balances.size(); ++k) {
         const Cents prepaid = total(s, &LoanRow::prepaid, k);
-        c.print(std::to_string(k + 1) + "  " + money(partOf(s.commercial, &LoanRow::payment, k)) + "  " +
-                money(partOf(s.provident, &LoanRow::payment, k)) + "  " +
-                money(total(s, &LoanRow::payment, k)) + "  " + money(total(s, &LoanRow::principal, k)) +
-                "  " + money(total(s, &LoanRow::interest, k)) + "  " + money(balances[k] + prepaid));
+        c.printRow(NumberText{std::to_string(k + 1), NumberKind::Count}, "  ",
+                   amount(partOf(s.commercial, &LoanRow::payment, k)), "  ",
+                   amount(partOf(s.provident, &LoanRow::payment, k)), "  ",
+                   amount(total(s, &LoanRow::payment, k)), "  ", amount(total(s, &LoanRow::principal, k)),
+                   "  ", amount(total(s, &LoanRow::interest, k)), "  ", amount(balances[k] + prepaid));
         if (prepaid > 0)
-            c.print("提前还款  商业贷款" + money(partOf(s.commercial, &LoanRow::prepaid, k)) +
-                    "  公积金贷款" + money(partOf(s.provident, &LoanRow::prepaid, k)) + "  合计" +
-                    money(prepaid) + "  剩余本金" + money(balances[k]));
+            c.printRow("提前还款  ", amount(partOf(s.commercial, &LoanRow::prepaid, k)), "  ",
+                       amount(partOf(s.provident, &LoanRow::prepaid, k)), "  ", amount(prepaid), "  ",
+                       amount(prepaid), "  ", amount(0), "  ", amount(balances[k]));
     }
 }
 
@@ -74,12 +75,12 @@ ScreenDesign declareForm170() {
                     if (!mortgage)
                         return;
                     const MortgageSchedule s = scheduleMortgage(*mortgage);
-                    c.print("首月还款额=" + money(total(s, &LoanRow::payment, 0)));
+                    c.print("首月还款额=", amount(total(s, &LoanRow::payment, 0)));
                     if (mortgage->commercial)
-                        c.print("商业贷款利息总额=" + money(totalInterest(s.commercial.rows)));
+                        c.print("商业贷款利息总额=", amount(totalInterest(s.commercial.rows)));
                     if (mortgage->provident)
-                        c.print("公积金贷款利息总额=" + money(totalInterest(s.provident.rows)));
-                    c.print("利息总额=" + money(interestOf(s)));
+                        c.print("公积金贷款利息总额=", amount(totalInterest(s.provident.rows)));
+                    c.print("利息总额=", amount(interestOf(s)));
                     printMonths(c, s);
                 })
         .button("Command2", "提前还款对比",
@@ -94,14 +95,14 @@ ScreenDesign declareForm170() {
                     const MortgageSchedule before = scheduleMortgage(*mortgage);
                     const MortgageSchedule after = scheduleMortgage(*mortgage, prepayment);
                     const Cents interestBefore = interestOf(before), interestAfter = interestOf(after);
-                    c.print("提前还款前利息总额=" + money(interestBefore));
-                    c.print("提前还款后利息总额=" + money(interestAfter));
-                    c.print("节省利息=" + money(interestBefore - interestAfter));
+                    c.print("提前还款前利息总额=", amount(interestBefore));
+                    c.print("提前还款后利息总额=", amount(interestAfter));
+                    c.print("节省利息=", amount(interestBefore - interestAfter));
                     const auto k = static_cast<std::size_t>(prepayment.after);
                     const Cents owed = before.balances()[k - 1];
                     if (prepayment.amount >= owed)
-                        c.print("提前还款金额不低于剩余本金" + money(owed) + "，贷款于第" +
-                                std::to_string(k) + "月全部还清");
+                        c.print("提前还款金额不低于剩余本金", amount(owed),
+                                "，贷款于第" + std::to_string(k) + "月全部还清");
                     else if (mortgage->commercial && mortgage->provident &&
                              prepayment.amount >= before.commercial.rows[k - 1].balance)
                         c.print("商业贷款于第" + std::to_string(k) + "月全部还清");
@@ -114,7 +115,7 @@ ScreenDesign declareForm170() {
                                         std::to_string(was->rows.size() - is->rows.size()) +
                                         "个月，最后一期为第" + std::to_string(is->rows.size()) + "月");
                     } else {
-                        c.print("提前还款后首月月供=" + money(total(after, &LoanRow::payment, k)));
+                        c.print("提前还款后首月月供=", amount(total(after, &LoanRow::payment, k)));
                     }
                     printMonths(c, after);
                 })

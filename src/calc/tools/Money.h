@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Arith.h"
+#include "app/Session.h"
 
 #include <cmath>
 #include <string>
@@ -17,5 +18,8 @@ inline Cents toCents(Real amount) { return std::llround(amount * 100); }
 
 // "1234.50", "-0.07"
 std::string money(Cents cents);
+
+// An amount as a printed number item, so it stays a number in the output table and its export.
+inline NumberText amount(Cents cents) { return {money(cents), NumberKind::Money}; }
 
 } // namespace fincalc

@@ -19,6 +19,8 @@ Chart cashFlowChart(const Fields& f) {
     const auto flows = cashFlows(f);
     if (flows.empty())
         return noteOnly("请输入各期现金净流量。");
+    if (allZero(flows))
+        return noteOnly(std::string(kEveryRateZeroesNpv) + "。");
     const RateFunction npvAt = [&](Num i) { return npv(flows, i); };
     const std::vector<Real> rates = findRates(npvAt);
     const Num i = f.num(1);
