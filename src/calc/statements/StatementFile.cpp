@@ -393,12 +393,14 @@ StatementRead readStatement(const SheetCells& sheet) {
             amounts[c - 1] = cell.amount;
             hasAmount = true;
         }
-        const auto item = name.empty() ? std::nullopt : matchItem(name);
+        // A row without figures (a heading such as "流动负债：", an item of none) gives nothing.
+        if (!hasAmount)
+            continue;
+        if (name.empty())
+            return refused(cellName(r, 0) + "没有项目名称，这一行却有数字。");
+        const auto item = matchItem(name);
         if (!item) {
-            if (hasAmount && name.empty())
-                return refused(cellName(r, 0) + "没有项目名称，这一行却有数字。");
-            if (hasAmount)
-                read.unknown.push_back(name);
+            read.unknown.push_back(name);
             continue;
         }
         const auto k = static_cast<std::size_t>(*item);
