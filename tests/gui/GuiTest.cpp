@@ -433,16 +433,18 @@ private slots:
         QCOMPARE(gui->messages, QStringList{QStringLiteral("无法导入bad.csv：第2行第2列（营业收入）应是数字，却是“abc”。")});
         QCOMPARE(control<QLineEdit>(171, "Text3")->text(), QStringLiteral("2025"));
 
-        // A workbook goes through the module: the worksheet exported is read back as far as the boxes
-        // below its table, whose texts stand where numbers belong.
+        // A workbook goes through the module: the worksheet exported, emptied and imported again is the
+        // same table; the report's lines below it are rows the program does not know.
         gui->messages.clear();
         gui->chosenFile = dir.filePath(QStringLiteral("analysis.xlsx"));
         screen(171)->findChild<QAction*>(QStringLiteral("ExportWorkbook"))->trigger();
+        control<QPushButton>(171, "Command3")->click(); // 清空
+        QCOMPARE(control<QLineEdit>(171, "Text320")->text(), QString());
         importing->trigger();
-        QCOMPARE(gui->messages.size(), 1);
-        QVERIFY2(gui->messages.front().startsWith(QStringLiteral("无法导入analysis.xlsx：第")) &&
-                     gui->messages.front().endsWith(QStringLiteral("却是“作图指标”。")),
-                 qPrintable(gui->messages.front()));
+        QVERIFY2(gui->messages.isEmpty(), qPrintable(gui->messages.join(QLatin1Char('\n'))));
+        QCOMPARE(control<QLineEdit>(171, "Text3")->text(), QStringLiteral("2025"));
+        QCOMPARE(control<QLineEdit>(171, "Text320")->text(), QStringLiteral("54000000"));
+        QCOMPARE(session->screen(171)->lines.back().notes.size(), 1u);
     }
 
     void aPdfHoldsTheScreen() {

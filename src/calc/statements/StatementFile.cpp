@@ -378,19 +378,22 @@ StatementRead readStatement(const SheetCells& sheet) {
         if (row.empty())
             continue;
         const std::string name = text(r, 0);
+        // Only an item's cells must be figures under a period: a row the program does not know may
+        // hold remarks, and is listed when it holds figures.
+        const auto item = name.empty() ? std::nullopt : matchItem(name);
         std::array<std::optional<double>, kPeriodCount> amounts{};
         bool hasAmount = false;
         for (std::size_t c = 1; c < row.size(); ++c) {
             const CellAmount cell = readAmount(text(r, c));
-            if (!cell.number)
-                return refused(cellName(r, c) + "（" + (name.empty() ? std::string("无名称") : name) +
-                               "）应是数字，却是“" + text(r, c) + "”。");
+            if (!cell.number && item)
+                return refused(cellName(r, c) + "（" + name + "）应是数字，却是“" + text(r, c) + "”。");
             if (!cell.amount)
                 continue;
-            if (c > labels.size())
+            if (c > labels.size() && item)
                 return refused(cellName(r, c) + "的数字不在任何一期之下：第" + std::to_string(header + 1) +
                                "行这一列没有期间名称。");
-            amounts[c - 1] = cell.amount;
+            if (c <= labels.size())
+                amounts[c - 1] = cell.amount;
             hasAmount = true;
         }
         // A row without figures (a heading such as "流动负债：", an item of none) gives nothing.
@@ -398,7 +401,6 @@ StatementRead readStatement(const SheetCells& sheet) {
             continue;
         if (name.empty())
             return refused(cellName(r, 0) + "没有项目名称，这一行却有数字。");
-        const auto item = matchItem(name);
         if (!item) {
             read.unknown.push_back(name);
             continue;
