@@ -117,14 +117,15 @@ std::string firstSheetPart(const Archive& archive) {
     return "xl/worksheets/sheet1.xml";
 }
 
-// "C12" -> column 2 (from 0), row 11 (from 0); nothing for a reference that is not one.
+// "C12" -> column 2 (from 0), row 11 (from 0); nothing for a reference that is not one, or beyond a
+// sheet's 16,384 columns (XFD) and 1,048,576 rows.
 std::optional<std::pair<int, int>> cellPlace(QStringView reference) {
     int column = 0, row = 0, k = 0;
-    for (; k < reference.size() && reference[k].isLetter(); ++k)
-        column = column * 26 + (reference[k].toUpper().unicode() - 'A' + 1);
+    for (; k < reference.size() && reference[k] >= u'A' && reference[k] <= u'Z' && k < 3; ++k)
+        column = column * 26 + (reference[k].unicode() - 'A' + 1);
     const int letters = k;
-    for (; k < reference.size() && reference[k].isDigit(); ++k)
-        row = row * 10 + reference[k].digitValue();
+    for (; k < reference.size() && reference[k] >= u'0' && reference[k] <= u'9' && k - letters < 7; ++k)
+        row = row * 10 + (reference[k].unicode() - '0');
     if (letters == 0 || k == letters || k != reference.size() || row == 0)
         return std::nullopt;
     return std::pair{column - 1, row - 1};
