@@ -69,16 +69,21 @@ private:
     const Period* before_;
 };
 
+// Two figures joined by an operation into one named `name`: empty with the reason of the first of
+// them that is missing.
+template <class Operation> Figure joined(const Figure& a, const Figure& b, std::string name, Operation operation) {
+    if (a.value.empty())
+        return {a.value, std::move(name)};
+    if (b.value.empty())
+        return {b.value, std::move(name)};
+    return {operation(a.value.num(), b.value.num()), std::move(name)};
+}
+
 // a ÷ b, computed only when both are given and b is positive.
 Figure over(const Figure& a, const Figure& b) {
-    const std::string name = a.name + "/" + b.name;
-    if (a.value.empty())
-        return {a.value, name};
-    if (b.value.empty())
-        return {b.value, name};
-    if (!(b.value.num() > 0))
-        return {Value::unmet(reason(b.name + "须大于0")), name};
-    return {a.value.num() / b.value.num(), name};
+    return joined(a, b, a.name + "/" + b.name, [&](Num x, Num y) {
+        return y > 0 ? Value(x / y) : Value::unmet(reason(b.name + "须大于0"));
+    });
 }
 
 // a + b or a - b in parentheses: a must be given; a missing b counts as none (no inventory, no
@@ -94,12 +99,7 @@ Figure plus(const Figure& a, const Figure& b) { return combined(a, b, false); }
 Figure minus(const Figure& a, const Figure& b) { return combined(a, b, true); }
 
 Figure times(const Figure& a, const Figure& b) {
-    const std::string name = a.name + "×" + b.name;
-    if (a.value.empty())
-        return {a.value, name};
-    if (b.value.empty())
-        return {b.value, name};
-    return {a.value.num() * b.value.num(), name};
+    return joined(a, b, a.name + "×" + b.name, [](Num x, Num y) { return Value(x * y); });
 }
 
 // The growth of a figure over the period before: (this - last) ÷ last, last positive.
