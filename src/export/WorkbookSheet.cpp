@@ -14,9 +14,9 @@ namespace {
 
 using statements::SheetCells;
 
-// No part of a statement's workbook comes near this once unpacked; a larger one is refused rather
+// No file inside a statement's workbook comes near this once unpacked; a larger one is refused rather
 // than inflated into memory.
-constexpr zip_uint64_t kMaxPartBytes = 32u << 20;
+constexpr zip_uint64_t kMaxMemberBytes = 32u << 20;
 // Cells beyond these are no statement's.
 constexpr int kMaxRows = 10000;
 constexpr int kMaxColumns = 200;
@@ -43,12 +43,12 @@ public:
 
     bool open() const { return zip_ != nullptr; }
 
-    // A part's bytes; nothing when the workbook has no such part, or it is too large or damaged.
-    std::optional<QByteArray> part(const std::string& name) const {
+    // A member file's bytes; nothing when the workbook has no such member, or it is too large or damaged.
+    std::optional<QByteArray> member(const std::string& name) const {
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat(zip_, name.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
-            stat.size > kMaxPartBytes)
+            stat.size > kMaxMemberBytes)
             return std::nullopt;
         const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(zip_, name.c_str(), 0),
                                                                      &zip_fclose);
@@ -82,7 +82,7 @@ QString textOf(QXmlStreamReader& xml, QLatin1String element) {
 
 std::vector<QString> sharedStrings(const Archive& archive) {
     std::vector<QString> strings;
-    const auto data = archive.part("xl/sharedStrings.xml");
+    const auto data = archive.member("xl/sharedStrings.xml");
     if (!data)
         return strings;
     QXmlStreamReader xml(*data);
@@ -92,10 +92,10 @@ std::vector<QString> sharedStrings(const Archive& archive) {
     return strings;
 }
 
-// The first sheet's part: the workbook's first <sheet>, through the workbook's relationships.
-std::string firstSheetPart(const Archive& archive) {
+// The first sheet's member file: the workbook's first <sheet>, through the workbook's relationships.
+std::string firstSheetMember(const Archive& archive) {
     QString id;
-    if (const auto workbook = archive.part("xl/workbook.xml")) {
+    if (const auto workbook = archive.member("xl/workbook.xml")) {
         QXmlStreamReader xml(*workbook);
         while (!xml.atEnd() && id.isEmpty())
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("sheet"))
@@ -103,7 +103,7 @@ std::string firstSheetPart(const Archive& archive) {
                     if (a.name() == QLatin1String("id"))
                         id = a.value().toString();
     }
-    if (const auto relations = archive.part("xl/_rels/workbook.xml.rels"); relations && !id.isEmpty()) {
+    if (const auto relations = archive.member("xl/_rels/workbook.xml.rels"); relations && !id.isEmpty()) {
         QXmlStreamReader xml(*relations);
         while (!xml.atEnd())
             if (xml.readNext() == QXmlStreamReader::StartElement &&
@@ -138,7 +138,7 @@ SheetCells readFirstSheet(std::string_view bytes) {
     if (!archive.open())
         return {.problem = "文件不是可以读取的Excel工作簿（.xlsx）。"};
     const std::vector<QString> strings = sharedStrings(archive);
-    const auto sheet = archive.part(firstSheetPart(archive));
+    const auto sheet = archive.member(firstSheetMember(archive));
     if (!sheet)
         return {.problem = "Excel工作簿中没有可以读取的工作表。"};
 

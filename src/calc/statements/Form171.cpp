@@ -105,10 +105,10 @@ void fillFromStatements(Ctx& c) {
     std::vector<NamedAmount> lines;
     for (const auto& [screen, read] : {std::pair{kBalanceSheetScreen, &balanceSheetAtYearEnd},
                                        std::pair{kIncomeStatementScreen, &currentIncomeAndCashFlow}}) {
-        std::vector<NamedAmount> part = read(c.fieldsOf(screen));
+        std::vector<NamedAmount> statement = read(c.fieldsOf(screen));
         // A statement left wholly empty gives nothing, not totals of 0.
-        if (std::any_of(part.begin(), part.end(), [](const NamedAmount& l) { return l.amount.num() != 0; }))
-            lines.insert(lines.end(), part.begin(), part.end());
+        if (std::any_of(statement.begin(), statement.end(), [](const NamedAmount& l) { return l.amount.num() != 0; }))
+            lines.insert(lines.end(), statement.begin(), statement.end());
     }
     if (lines.empty())
         return c.message("资产负债表（Form62）的年末数和利润表（Form63）的本期数都是空的。");
