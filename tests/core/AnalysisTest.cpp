@@ -322,6 +322,34 @@ TEST(AnalysisTest, AgreesWithEachRatioScreen) {
     }
 }
 
+// The income statement worksheet's current period and its condensed balance sheet at both dates.
+const std::string kIncomeStatement =
+    "open Form63\n"
+    "type Form63.Text14 5400\ntype Form63.Text15 3900\ntype Form63.Text16 54\ntype Form63.Text19 260\n"
+    "type Form63.Text20 360\ntype Form63.Text21 75\ntype Form63.Text23 -1\ntype Form63.Text25 187.5\n"
+    "type Form63.Text43 300\ntype Form63.Text45 400\ntype Form63.Text46 420\ntype Form63.Text49 2280\n"
+    "type Form63.Text54 400\ntype Form63.Text56 400\ntype Form63.Text57 600\ntype Form63.Text60 2600\n"
+    "type Form63.Text65 800\ntype Form63.Text66 1000\ntype Form63.Text71 1600\n"
+    "type Form63.Text76 1000\ntype Form63.Text77 1000\ntype Form63.Text82 2000\ntype Form63.Text132 700\n";
+
+TEST(AnalysisTest, FillsFromTheIncomeStatementWorksheetAlone) {
+    Cli cli;
+    cli.run(kIncomeStatement);
+    const std::string filled = cli.run("open Form171\ntype Form171.Text7 2\nclick Form171.Command2\n");
+    // Its condensed balance sheet's end of period, its only "总计" the assets'; income and cash flow.
+    for (const auto& [item, text] : std::vector<std::pair<Item, std::string>>{
+             {Receivables, "400"}, {CurrentAssets, "1400"}, {FixedAssets, "2600"}, {NonCurrentAssets, "2600"},
+             {TotalAssets, "4000"}, {CurrentLiabilities, "1000"}, {NonCurrentLiabilities, "1000"},
+             {TotalLiabilities, "2000"}, {Equity, "2000"}, {Revenue, "5400"}, {IncomeTax, "187.5"},
+             {NetProfit, "562.5"}, {OperatingCashFlow, "700"}})
+        EXPECT_NE(filled.find("write\tForm171.Text" + std::to_string(amountBox(item, 1)) + "\t" + text + "\n"),
+                  std::string::npos)
+            << nameOf(item) << filled;
+    EXPECT_EQ(filled.find("Form171.Text1"), std::string::npos); // the first period stays as it was
+    EXPECT_EQ(Cli().run("open Form171\nclick Form171.Command2\n"),
+              "show\tForm171\nmessage\t资产负债表（Form62）的年末数和利润表（Form63）的本期数都是空的。\n");
+}
+
 TEST(AnalysisTest, AgreesWithTheStatementWorksheetsAndFillsFromThem) {
     Cli cli;
     // The balance sheet's year end: cash 300, receivables 400, inventory 600, fixed assets 2,700;
@@ -330,20 +358,11 @@ TEST(AnalysisTest, AgreesWithTheStatementWorksheetsAndFillsFromThem) {
             "type Form62.Text53 2700\ntype Form62.Text101 1000\ntype Form62.Text115 1000\n"
             "type Form62.Text125 2000\n");
     const std::string balanceSheet = cli.run("click Form62.Command3\n");
-    // The income statement's current period and its condensed balance sheet at both dates.
-    cli.run(
-        "open Form63\n"
-        "type Form63.Text14 5400\ntype Form63.Text15 3900\ntype Form63.Text16 54\ntype Form63.Text19 260\n"
-        "type Form63.Text20 360\ntype Form63.Text21 75\ntype Form63.Text23 -1\ntype Form63.Text25 187.5\n"
-        "type Form63.Text43 300\ntype Form63.Text45 400\ntype Form63.Text46 420\ntype Form63.Text49 2280\n"
-        "type Form63.Text54 400\ntype Form63.Text56 400\ntype Form63.Text57 600\ntype Form63.Text60 2600\n"
-        "type Form63.Text65 800\ntype Form63.Text66 1000\ntype Form63.Text71 1600\n"
-        "type Form63.Text76 1000\ntype Form63.Text77 1000\ntype Form63.Text82 2000\ntype Form63.Text132 "
-        "700\n");
+    cli.run(kIncomeStatement);
     const std::string statements = cli.run("click Form63.Command3\n");
 
-    // Filled from both worksheets into the first period: the balance sheet's year end and the income
-    // statement's current period.
+    // Filled from both worksheets into the first period: the balance sheet's year end (before the
+    // condensed one) and the income statement's current period.
     const std::string filled = cli.run("open Form171\nclick Form171.Command2\n");
     EXPECT_NE(filled.find("write\tForm171.Text108\t1300\n"), std::string::npos) << filled; // 流动资产合计
     EXPECT_NE(filled.find("write\tForm171.Text120\t5400\n"), std::string::npos) << filled;  // 营业收入

@@ -5,6 +5,7 @@
 #include "calc/statements/Worksheet.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -96,7 +97,8 @@ std::optional<std::size_t> fillPeriod(const Ctx& c) {
 }
 
 // The balance sheet's year-end figures and the income and cash flow statements' current ones, into
-// the chosen period; items the statements do not have are left as they are.
+// the chosen period; an item both worksheets have is the balance sheet's, and items neither has are
+// left as they are.
 void fillFromStatements(Ctx& c) {
     const auto period = fillPeriod(c);
     if (!period)
@@ -104,7 +106,7 @@ void fillFromStatements(Ctx& c) {
                                                   : "五期都已填写：请在“填入第几期”中写明填入哪一期。");
     std::vector<NamedAmount> lines;
     for (const auto& [screen, read] : {std::pair{kBalanceSheetScreen, &balanceSheetAtYearEnd},
-                                       std::pair{kIncomeStatementScreen, &currentIncomeAndCashFlow}}) {
+                                       std::pair{kIncomeStatementScreen, &currentStatements}}) {
         std::vector<NamedAmount> statement = read(c.fieldsOf(screen));
         // A statement left wholly empty gives nothing, not totals of 0.
         if (std::any_of(statement.begin(), statement.end(), [](const NamedAmount& l) { return l.amount.num() != 0; }))
@@ -112,9 +114,12 @@ void fillFromStatements(Ctx& c) {
     }
     if (lines.empty())
         return c.message("资产负债表（Form62）的年末数和利润表（Form63）的本期数都是空的。");
+    std::array<bool, kItemCount> copied{};
     for (const NamedAmount& line : lines)
-        if (const auto item = matchItem(line.name))
+        if (const auto item = matchItem(line.name); item && !copied[static_cast<std::size_t>(*item)]) {
+            copied[static_cast<std::size_t>(*item)] = true;
             c.write(amountBox(*item, *period), line.amount);
+        }
 }
 
 // The whole table from what a file held.

@@ -2,6 +2,8 @@
 // subtotals, and an analysis of profitability, turnover, solvency and cash flow.
 #include "calc/statements/Worksheet.h"
 
+#include <algorithm>
+
 namespace fincalc {
 
 namespace {
@@ -197,8 +199,25 @@ void analyse(Ctx& c) {
 
 } // namespace
 
-std::vector<NamedAmount> statements::currentIncomeAndCashFlow(const Fields& sheet) {
-    return Figures(sheet, kStatements).named(sheet, {kIncome, kCashFlow}, kClosing);
+std::vector<NamedAmount> statements::currentStatements(const Fields& sheet) {
+    const Figures figures(sheet, kStatements);
+    std::vector<NamedAmount> lines = figures.named(sheet, {kIncome, kCashFlow}, kClosing);
+    // The condensed balance sheet when it is filled in. Both its sides end in "总计": the assets' is the
+    // total assets, the other side's the same figure again.
+    std::vector<NamedAmount> balance = figures.named(sheet, {kAssets, kLiabilities}, kClosing);
+    if (std::none_of(balance.begin(), balance.end(), [](const NamedAmount& l) { return l.amount.num() != 0; }))
+        return lines;
+    bool assetsTotal = true;
+    for (NamedAmount& line : balance) {
+        if (line.name == "总计") {
+            if (!assetsTotal)
+                continue;
+            line.name = "资产总计";
+            assetsTotal = false;
+        }
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 ScreenDesign declareForm63() {

@@ -87,6 +87,7 @@ constexpr std::array kVariants{
     Variant{"应付帐款", Item::Payables},
     Variant{"流动负债", Item::CurrentLiabilities},
     Variant{"长期负债合计", Item::NonCurrentLiabilities},
+    Variant{"长期负债", Item::NonCurrentLiabilities},
     Variant{"负债总计", Item::TotalLiabilities},
     Variant{"负债总额", Item::TotalLiabilities},
     Variant{"总负债", Item::TotalLiabilities},

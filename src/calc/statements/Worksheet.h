@@ -260,9 +260,10 @@ inline Value days(Num turnover) {
 }
 
 // The lines the statement analysis copies from the statement worksheets: the balance sheet's at the
-// year's end (Form62), the income and cash flow statements' of the current period (Form63).
+// year's end (Form62); the income and cash flow statements' of the current period and, when it is
+// filled in, the condensed balance sheet's at the period's end (Form63).
 std::vector<NamedAmount> balanceSheetAtYearEnd(const Fields& balanceSheet);
-std::vector<NamedAmount> currentIncomeAndCashFlow(const Fields& statements);
+std::vector<NamedAmount> currentStatements(const Fields& statements);
 
 // A printed analysis: each line its label followed by its value, a blank line after every line
 // but the last.
