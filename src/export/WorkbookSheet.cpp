@@ -1,10 +1,14 @@
 #include "export/WorkbookSheet.h"
 
+#include "app/Date.h"
+
 #include <QString>
 #include <QXmlStreamReader>
 
 #include <zip.h>
 
+#include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -80,6 +84,64 @@ QString textOf(QXmlStreamReader& xml, QLatin1String element) {
     return text;
 }
 
+// Whether a number format shows a date: the built-in date formats, or a format of the workbook's own
+// with a year or a day in it (outside quoted text and [colour] or [$-locale] brackets).
+bool dateFormat(int id, const QString& code) {
+    if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
+        return true;
+    bool quoted = false, bracketed = false;
+    for (const QChar c : code) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && c == QLatin1Char('['))
+            bracketed = true;
+        else if (!quoted && c == QLatin1Char(']'))
+            bracketed = false;
+        else if (!quoted && !bracketed && QStringLiteral("yYdD").contains(c))
+            return true;
+    }
+    return false;
+}
+
+// For each cell style (a cell's s attribute), whether its number format shows a date.
+std::vector<bool> dateStyles(const Archive& archive) {
+    std::vector<bool> dates;
+    const auto data = archive.member("xl/styles.xml");
+    if (!data)
+        return dates;
+    std::map<int, QString> codes; // the workbook's own formats
+    bool inCellStyles = false;
+    QXmlStreamReader xml(*data);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs"))
+            inCellStyles = false;
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("numFmt"))
+            codes[a.value(QLatin1String("numFmtId")).toInt()] = a.value(QLatin1String("formatCode")).toString();
+        else if (xml.name() == QLatin1String("cellXfs"))
+            inCellStyles = true;
+        else if (inCellStyles && xml.name() == QLatin1String("xf")) {
+            const int id = a.value(QLatin1String("numFmtId")).toInt();
+            dates.push_back(dateFormat(id, codes.contains(id) ? codes[id] : QString()));
+        }
+    }
+    return dates;
+}
+
+// A date cell's serial number (days since 1899-12-30, as spreadsheets count) as "2024-12-31".
+QString serialDate(const QString& serial) {
+    bool ok = false;
+    const double days = serial.toDouble(&ok);
+    if (!ok || days < 1 || days > 2958465) // 1900-01-01 to 9999-12-31
+        return serial;
+    using namespace std::chrono;
+    const year_month_day date{sys_days{year{1899} / December / 30} + std::chrono::days{static_cast<int>(days)}};
+    return QString::fromStdString(FormatDate(date));
+}
+
 std::vector<QString> sharedStrings(const Archive& archive) {
     std::vector<QString> strings;
     const auto data = archive.member("xl/sharedStrings.xml");
@@ -138,6 +200,7 @@ SheetCells readFirstSheet(std::string_view bytes) {
     if (!archive.open())
         return {.problem = "文件不是可以读取的Excel工作簿（.xlsx）。"};
     const std::vector<QString> strings = sharedStrings(archive);
+    const std::vector<bool> dates = dateStyles(archive);
     const auto sheet = archive.member(firstSheetMember(archive));
     if (!sheet)
         return {.problem = "Excel工作簿中没有可以读取的工作表。"};
@@ -146,6 +209,7 @@ SheetCells readFirstSheet(std::string_view bytes) {
     QXmlStreamReader xml(*sheet);
     std::optional<std::pair<int, int>> place;
     QString type;
+    bool date = false;
     int nextColumn = 0, currentRow = -1;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -159,6 +223,8 @@ SheetCells readFirstSheet(std::string_view bytes) {
             const QStringView r = xml.attributes().value(QLatin1String("r"));
             place = r.isEmpty() ? std::optional(std::pair{nextColumn, currentRow}) : cellPlace(r);
             type = xml.attributes().value(QLatin1String("t")).toString();
+            const auto style = xml.attributes().value(QLatin1String("s")).toULongLong();
+            date = style < dates.size() && dates[style] && (type.isEmpty() || type == QLatin1String("n"));
             if (place)
                 nextColumn = place->first + 1;
         } else if (place && (xml.name() == QLatin1String("v") || xml.name() == QLatin1String("is"))) {
@@ -172,6 +238,8 @@ SheetCells readFirstSheet(std::string_view bytes) {
                 text = strings[index];
             } else if (type == QLatin1String("e")) {
                 text = QStringLiteral("#错误");
+            } else if (date) {
+                text = serialDate(text); // a period labelled by its closing date
             }
             const auto [column, row] = *place;
             if (row < 0 || column < 0 || row >= kMaxRows || column >= kMaxColumns)

@@ -605,6 +605,10 @@ TEST(AnalysisTest, ReadsTheFirstSheetOfAWorkbook) {
     worksheet_write_string(first, 2, 0, "项目", nullptr);
     worksheet_write_number(first, 2, 1, 2024, nullptr);
     worksheet_write_string(first, 2, 2, "2025", nullptr);
+    lxw_format* day = workbook_add_format(book);
+    format_set_num_format(day, "yyyy\"年\"m\"月\"d\"日\"");
+    lxw_datetime closing{2026, 6, 30, 0, 0, 0};
+    worksheet_write_datetime(first, 2, 3, &closing, day);
     worksheet_write_string(first, 3, 0, "營業收入", nullptr);
     worksheet_write_number(first, 3, 1, 100, nullptr);
     worksheet_write_formula_num(first, 3, 2, "=B4*1.2", nullptr, 120);
@@ -616,9 +620,10 @@ TEST(AnalysisTest, ReadsTheFirstSheetOfAWorkbook) {
 
     const StatementRead read = readStatementFile(fincalc::test::readAll(path), &readFirstSheet);
     ASSERT_EQ(read.problem, "");
-    ASSERT_EQ(read.statements.periods.size(), 2u);
+    ASSERT_EQ(read.statements.periods.size(), 3u);
     EXPECT_EQ(read.statements.periods[0].label, "2024");
     EXPECT_EQ(read.statements.periods[1].label, "2025");
+    EXPECT_EQ(read.statements.periods[2].label, "2026-06-30"); // a date cell, by its date
     EXPECT_DOUBLE_EQ(double(*read.statements.periods[0][Revenue]), 1e6);
     EXPECT_DOUBLE_EQ(double(*read.statements.periods[1][Revenue]), 1.2e6); // the stored result, not evaluated
     EXPECT_DOUBLE_EQ(double(*read.statements.periods[0][NetProfit]), -12345000);
@@ -627,7 +632,7 @@ TEST(AnalysisTest, ReadsTheFirstSheetOfAWorkbook) {
     // The console driver's import of the same workbook, and a damaged one refused.
     Cli cli;
     EXPECT_NE(cli.run("open Form171\nimport Form171 " + path + "\n")
-                  .find("print\tForm171\t已导入statement.xlsx：2期\n"),
+                  .find("print\tForm171\t已导入statement.xlsx：3期\n"),
               std::string::npos);
     const std::string damaged = fincalc::test::readAll(path).substr(0, 200);
     EXPECT_EQ(readStatementFile(damaged, &readFirstSheet).problem,
