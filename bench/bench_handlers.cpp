@@ -6,8 +6,11 @@
 // before the first keystroke needs it), a calculator press within 10 µs, a 1200-period schedule
 // within 50 ms.
 // Keeping the workspace, on the thread that runs the session: within 1 ms a keystroke.
+// The statement analysis: every ratio of five periods within 1 ms, a 200-row statement file read
+// within 20 ms.
 #include "app/Session.h"
 #include "app/Workspace.h"
+#include "calc/statements/StatementFile.h"
 #include "home/Search.h"
 #include "home/SearchTable.h"
 
@@ -123,6 +126,38 @@ void loanSchedule1200(benchmark::State& state) {
         .run(state, "Command1");
 }
 BENCHMARK(loanSchedule1200)->Unit(benchmark::kMillisecond);
+
+// A statement of five periods as a CSV file: the worksheet's items with amounts, then unknown rows
+// (notes, details) up to `rows` rows, as an accounting program's export has them.
+std::string statementFile(int rows) {
+    std::string csv = "单位：万元\n项目,2021,2022,2023,2024,2025\n";
+    for (int row = 0; row < rows; ++row) {
+        const auto k = static_cast<std::size_t>(row);
+        csv += k < statements::kItemCount ? std::string(statements::kItemNames[k])
+                                          : "明细项目" + std::to_string(row);
+        for (int period = 0; period < 5; ++period)
+            csv += ",\"" + std::to_string(1000 + 37 * row + 11 * period) + ",123.45\"";
+        csv += "\n";
+    }
+    return csv;
+}
+
+void statementImport200Rows(benchmark::State& state) {
+    const std::string csv = statementFile(200);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(statements::readStatementFile(csv, nullptr));
+}
+BENCHMARK(statementImport200Rows)->Unit(benchmark::kMillisecond);
+
+void statementAnalysisFivePeriods(benchmark::State& state) {
+    const statements::Statements five = statements::readStatementFile(statementFile(40), nullptr).statements;
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < five.periods.size(); ++k)
+            benchmark::DoNotOptimize(statements::analysePeriod(five, k));
+        benchmark::DoNotOptimize(statements::ratioTable(five));
+    }
+}
+BENCHMARK(statementAnalysisFivePeriods)->Unit(benchmark::kMicrosecond);
 
 // Every declared screen with a "分析" button, its empty boxes filled with distinct amounts (names
 // and headings kept), so every ratio's guard passes.

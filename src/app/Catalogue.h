@@ -13,9 +13,9 @@
 
 namespace fincalc {
 
-// Form1 to Form162, and the tools Form163 to Form170 (cash flows, rates and periods, loans, their menu;
-// depreciation, dated cash flows, bonds, mortgages).
-constexpr int kScreenCount = 170;
+// Form1 to Form162, and the tools Form163 to Form171 (cash flows, rates and periods, loans, their menu;
+// depreciation, dated cash flows, bonds, mortgages; the statement analysis).
+constexpr int kScreenCount = 171;
 
 // Whether the program has screen N, and its declaration (with its navigation attached), or
 // nothing when it has no such screen (yet).

@@ -49,6 +49,18 @@ void Ctx::printHeader(std::vector<std::string> columns) {
     printLine(std::move(line));
 }
 
+void Ctx::printRow(Row row) {
+    row.line_.columns = std::move(pendingColumns_);
+    pendingColumns_.clear();
+    printLine(std::move(row.line_));
+}
+
+Fields Ctx::fieldsOf(int screen) const {
+    static const FieldTexts none;
+    const Screen* s = session_.catalogue_.created(screen);
+    return Fields(s ? s->texts : none);
+}
+
 void Ctx::beginTable(std::vector<std::string> columns) { pendingColumns_ = std::move(columns); }
 
 void Ctx::write(std::string_view field, const Value& value) {

@@ -88,6 +88,23 @@ public:
         (append(line, items), ...);
         printLine(std::move(line));
     }
+    // A table row whose number of cells varies, built item by item as print() takes them.
+    class Row {
+    public:
+        template <class Item> Row& add(const Item& item) {
+            append(line_, item);
+            return *this;
+        }
+
+    private:
+        friend class Ctx;
+        PrintedLine line_{.table = TableRole::Row};
+    };
+    void printRow(Row row);
+
+    // Another screen's fields as they stand, read-only; a screen not yet created reads as empty.
+    Fields fieldsOf(int screen) const;
+
     void write(std::string_view field, const Value& value); // an empty value writes empty text
     void write(int k, const Value& value) { write(fieldName(k), value); }
     void setText(std::string_view field, std::string text);

@@ -19,6 +19,7 @@ constexpr ChartEntry kCharts[] = {
     {125, "成本与业务量的回归直线", &regressionChart}, {128, "本量利图", &profitChart},
     {163, "净现值与折现率", &cashFlowChart},           {165, "贷款还款计划", &loanChart},
     {167, "各年末账面价值", &depreciationChart},       {170, "提前还款前后的剩余本金", &mortgageChart},
+    {171, "财务指标的趋势", &ratioTrendChart},
 };
 
 const ChartEntry* findChart(int screen) {

@@ -15,6 +15,7 @@ Chart cashFlowChart(const Fields& fields);     // Form163
 Chart loanChart(const Fields& fields);         // Form165
 Chart depreciationChart(const Fields& fields); // Form167
 Chart mortgageChart(const Fields& fields);     // Form170
+Chart ratioTrendChart(const Fields& fields);   // Form171
 
 // "name=value" in the program's number format.
 inline std::string named(const std::string& name, Num value) {

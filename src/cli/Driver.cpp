@@ -2,7 +2,11 @@
 
 #include "app/Chart.h"
 #include "app/ScreenFile.h"
+#include "calc/statements/AnalysisSheet.h"
 #include "export/Workbook.h"
+#ifdef FINCALC_WORKBOOK_SHEET
+#include "export/WorkbookSheet.h"
+#endif
 #include "print/PrintModule.h"
 #include "home/Search.h"
 
@@ -12,6 +16,12 @@
 namespace fincalc {
 
 namespace {
+
+#ifdef FINCALC_WORKBOOK_SHEET
+constexpr statements::WorkbookReader kWorkbookReader = &readFirstSheet;
+#else
+constexpr statements::WorkbookReader kWorkbookReader = nullptr; // built without Qt: CSV files only
+#endif
 
 struct Target {
     int screen = 0;
@@ -262,8 +272,8 @@ bool Driver::runCommand(std::string_view verb, std::string_view rest) {
         return true;
     }
     // Saving, exporting and writing a PDF take a created screen, as `dump` does; loading a shown
-    // one, as `type` does.
-    if (verb == "save" || verb == "load" || verb == "export" || verb == "pdf") {
+    // one, as `type` does, and so does importing a statement file into the statement analysis.
+    if (verb == "save" || verb == "load" || verb == "export" || verb == "pdf" || verb == "import") {
         const auto space = rest.find(' ');
         const int screen = screenNumber(rest.substr(0, space));
         const std::string path =
@@ -273,10 +283,16 @@ bool Driver::runCommand(std::string_view verb, std::string_view rest) {
         if (!session_.exists(screen))
             return fail("unknown screen");
         const Screen* s = session_.screen(screen);
-        if (!s || (verb == "load" && !s->visible))
+        if (!s || ((verb == "load" || verb == "import") && !s->visible))
             return fail("screen not shown");
         if (files_ == Files::Refused)
             return fail("files are not allowed here");
+        if (verb == "import") {
+            if (screen != statements::kAnalysisScreen)
+                return fail("no import on this screen");
+            statements::importStatement(session_, path, kWorkbookReader);
+            return true;
+        }
         const auto refused = verb == "save"     ? saveScreen(*s, path)
                              : verb == "load"   ? openScreen(session_, screen, path)
                              : verb == "export" ? exportWorkbook(*s, path)

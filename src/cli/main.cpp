@@ -23,6 +23,7 @@ constexpr std::string_view kUsage =
     "  read FormN.TextK, dump FormN             print a field's text, or a screen's fields and output\n"
     "  save FormN PATH, load FormN PATH         keep a screen's entries in a CSV file, open one again\n"
     "  export FormN PATH                        write a screen as an .xlsx workbook\n"
+    "  import Form171 PATH                      read a statement file (.csv or .xlsx) into the analysis\n"
     "  chart FormN                              print the chart of a screen that has one\n"
     "  history, history clear                   print every recorded press, or forget them\n"
     "  --echo     print each command, as '>' TAB COMMAND, before its events\n"

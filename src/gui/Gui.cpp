@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
@@ -158,8 +159,23 @@ ScreenWidget::ScreenWidget(Gui& gui, const Screen& screen) : gui_(gui), number_(
     auto* root = new QVBoxLayout(this);
     if (!design.menu().empty())
         addMenuBar(design);
-    root->addLayout(top);
-    root->addWidget(output_, gridRows > kWorksheetRows ? 1 : 2);
+    if (gridRows > kWorksheetRows) {
+        // A worksheet and its output share the height by a bar the user can drag, so a long report
+        // (the statement analysis's) can have the room its boxes would otherwise keep.
+        auto* splitter = new QSplitter(Qt::Vertical);
+        auto* upper = new QWidget;
+        upper->setLayout(top);
+        top->setContentsMargins(0, 0, 0, 0);
+        splitter->addWidget(upper);
+        splitter->addWidget(output_);
+        splitter->setChildrenCollapsible(false);
+        splitter->setStretchFactor(0, 2);
+        splitter->setStretchFactor(1, 1);
+        root->addWidget(splitter, 1);
+    } else {
+        root->addLayout(top);
+        root->addWidget(output_, 2);
+    }
     output_->setVisible(design.hasOutput());
     // Fields as the screen holds them: their first texts, or what the workspace kept.
     for (const auto& [name, text] : screen.texts)

@@ -101,7 +101,7 @@ public:
 protected:
     // The file dialog and the question before ending with unsaved entries (in ScreenFiles.cpp);
     // tests replace them likewise. An empty path: the user chose none.
-    enum class FileChoice { Save, Open, Export, Pdf };
+    enum class FileChoice { Save, Open, Import, Export, Pdf };
     virtual QString chooseFile(FileChoice choice, QWidget* parent, const QString& suggested);
     enum class EndChoice { Save, Discard, Stay };
     virtual EndChoice askBeforeEnd(const QString& text);

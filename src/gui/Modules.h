@@ -1,5 +1,5 @@
 // The program's own modules, loaded when a feature that needs them is first used (the charts, the
-// workbook export), so that start-up neither loads nor maps their libraries.
+// workbooks), so that start-up neither loads nor maps their libraries.
 #pragma once
 
 #ifndef Q_MOC_RUN
@@ -18,5 +18,8 @@ QString findModule(const QString& fileName, QString& problem);
 // The workbook export, from its module loaded on first use; nullptr, with the reason, when the
 // module cannot be found or loaded.
 ExportWorkbookEntry workbookExport(QString& problem);
+
+// The first sheet of an .xlsx workbook, read by the same module; the problem when it cannot be loaded.
+statements::SheetCells readWorkbookSheet(std::string_view bytes);
 
 } // namespace fincalc::gui

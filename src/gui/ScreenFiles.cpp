@@ -1,5 +1,6 @@
 #include "gui/ScreenFiles.h"
 
+#include "calc/statements/AnalysisSheet.h"
 #include "gui/ChartModule.h"
 #include "gui/Gui.h"
 #include "gui/Modules.h"
@@ -183,6 +184,9 @@ void ScreenFiles::attach(ScreenWidget& window) {
         QStringLiteral("从保存的CSV文件恢复这个窗口的输入"), &ScreenFiles::open);
     add("ExportWorkbook", QStringLiteral("导出Excel…"), {},
         QStringLiteral("把这个窗口导出为Excel工作簿（.xlsx）"), &ScreenFiles::exportWorkbook);
+    if (window.number() == statements::kAnalysisScreen)
+        add("ImportStatement", QStringLiteral("导入…"), {},
+            QStringLiteral("从CSV文件或Excel工作簿（.xlsx）导入各期报表"), &ScreenFiles::importStatement);
     // The recent files, listed anew each time the menu opens.
     auto* recent = new QToolButton(bar);
     recent->setObjectName(QStringLiteral("RecentFiles"));
@@ -270,6 +274,13 @@ void ScreenFiles::exportWorkbook(ScreenWidget& window) {
     exportTo(screen, nativePath(path), error);
     if (report(error, path, number, false))
         tellLeftOut(workbookLinesNote(screen));
+}
+
+// A statement file into the analysis worksheet; the session reports what was read, or why not.
+void ScreenFiles::importStatement(ScreenWidget& window) {
+    const QString path = gui_.chooseFile(Gui::FileChoice::Import, &window, folder_ + QStringLiteral("/"));
+    if (!path.isEmpty())
+        statements::importStatement(gui_.session(), nativePath(path), &readWorkbookSheet);
 }
 
 void ScreenFiles::showPrecision(ScreenWidget& window) {
@@ -440,15 +451,17 @@ QString Gui::chooseFile(FileChoice choice, QWidget* parent, const QString& sugge
     };
     const Kind kind = choice == FileChoice::Save   ? Kind{"保存输入", "CSV 文件 (*.csv)", "csv"}
                       : choice == FileChoice::Open ? Kind{"打开输入", "CSV 文件 (*.csv)", "csv"}
-                      : choice == FileChoice::Pdf  ? Kind{"导出PDF", "PDF 文件 (*.pdf)", "pdf"}
+                      : choice == FileChoice::Import ? Kind{"导入报表", "报表文件 (*.csv *.xlsx)", "csv"}
+                      : choice == FileChoice::Pdf    ? Kind{"导出PDF", "PDF 文件 (*.pdf)", "pdf"}
                                                   : Kind{"导出Excel工作簿", "Excel 工作簿 (*.xlsx)", "xlsx"};
+    const bool reading = choice == FileChoice::Open || choice == FileChoice::Import;
     QFileDialog dialog(parent, QString::fromUtf8(kind.title));
-    dialog.setAcceptMode(choice == FileChoice::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(choice == FileChoice::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setAcceptMode(reading ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(reading ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters({QString::fromUtf8(kind.filter), QStringLiteral("所有文件 (*)")});
     dialog.setDefaultSuffix(QString::fromUtf8(kind.suffix));
     dialog.setDirectory(QFileInfo(suggested).absolutePath());
-    if (choice != FileChoice::Open || QFileInfo::exists(suggested))
+    if (!reading || QFileInfo::exists(suggested))
         dialog.selectFile(QFileInfo(suggested).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

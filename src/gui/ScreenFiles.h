@@ -50,6 +50,7 @@ private:
     void save(ScreenWidget& window);
     void open(ScreenWidget& window);
     void exportWorkbook(ScreenWidget& window);
+    void importStatement(ScreenWidget& window);
     void listRecent(QMenu& menu);
     void openRecent(int screen, const QString& path);
     void print(ScreenWidget& window);

@@ -52,6 +52,7 @@ constexpr std::array kAliases{
     // Ratios
     SearchAlias{"ROE", "净资产收益率"},
     SearchAlias{"DuPont", "净资产收益率"},
+    SearchAlias{"DuPont", "杜邦分析"},
     SearchAlias{"ROA", "资产净利率"},
     SearchAlias{"ROI", "投资收益率"},
     SearchAlias{"P/E", "市盈率"},

@@ -26,7 +26,8 @@ constexpr std::array kRows{
     opens("凸性", 169),           opens("应计利息", 169),       opens("净价", 169),
     opens("全价", 169),           opens("房贷规划", 170),       opens("组合贷款", 170),
     opens("公积金贷款", 170),     opens("商业贷款", 170),       opens("提前还款", 170),
-    opens("利率调整", 170),
+    opens("利率调整", 170),       opens("财务分析", 171),       opens("杜邦分析", 171),
+    opens("比率分析", 171),       opens("趋势分析", 171),
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 # Runs a console script with --echo and compares what it prints with the expected file beside it.
 string(REGEX REPLACE "\\.script$" ".out" EXPECTED "${SCRIPT}")
-execute_process(COMMAND ${CLI} --echo ${SCRIPT} OUTPUT_VARIABLE actual RESULT_VARIABLE status)
+# From the repository's root, where the scripts find the files they name (data/examples/...).
+execute_process(COMMAND ${CLI} --echo ${SCRIPT} OUTPUT_VARIABLE actual RESULT_VARIABLE status
+                WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/../..)
 file(READ ${EXPECTED} expected)
 if(NOT actual STREQUAL expected)
   message(FATAL_ERROR "output differs from ${EXPECTED}, it printed:\n${actual}")

@@ -159,7 +159,7 @@ TEST(ConsoleDriver, BadLinesGiveErrorsAndChangeNothing) {
     } cases[] = {
         {"jump Form2", "error\tunknown command: jump Form2\n"},
         {"open Form0", "error\tunknown screen: Form0\n"},
-        {"open Form171", "error\tunknown screen: Form171\n"},
+        {"open Form172", "error\tunknown screen: Form172\n"},
         {"open Form01", "error\tunknown screen: Form01\n"},
         {"open form1", "error\tunknown screen: form1\n"},
         {"open", "error\tunknown screen: \"\"\n"},

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -398,6 +399,52 @@ private slots:
         QCOMPARE(control<QPlainTextEdit>(165, "Output")->document()->firstBlock().text(),
                  QStringLiteral("每期还款额=1.07万"));
         gui->setPrecision(gui::Precision::Exact);
+    }
+
+    // The statement analysis: a statement file through the tool bar's "导入…", the report's ratios
+    // against the periods as a table, and a refused file that changes nothing.
+    void aStatementIsImportedAndAnalysedAsATable() {
+        session->open(171);
+        QAction* importing = screen(171)->findChild<QAction*>(QStringLiteral("ImportStatement"));
+        QVERIFY(importing);
+        gui->chosenFile = QStringLiteral(FINCALC_SOURCE_DIR "/data/examples/statement.csv");
+        importing->trigger();
+        QCOMPARE(gui->dialogs, QList{RecordingGui::FileChoice::Import});
+        QVERIFY2(gui->messages.isEmpty(), qPrintable(gui->messages.join(QLatin1Char('\n'))));
+        QCOMPARE(control<QLineEdit>(171, "Text3")->text(), QStringLiteral("2025"));
+        QCOMPARE(control<QLineEdit>(171, "Text320")->text(), QStringLiteral("54000000")); // 营业收入
+
+        control<QPushButton>(171, "Command1")->click();
+        auto* table = control<QTableView>(171, "OutputTable");
+        QVERIFY(table && table->isVisible());
+        QCOMPARE(table->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("2025"));
+        QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("流动比率"));
+        QCOMPARE(table->model()->index(0, 4).data().toString(), QStringLiteral("下降"));
+        QVERIFY(table->model()->rowCount() > 30);
+        QVERIFY(screen(171)->findChild<QSplitter*>()); // the report may take the worksheet's room
+
+        QTemporaryDir dir;
+        QFile bad(dir.filePath(QStringLiteral("bad.csv")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("项目,2025\n营业收入,abc\n");
+        bad.close();
+        gui->chosenFile = bad.fileName();
+        importing->trigger();
+        QCOMPARE(gui->messages, QStringList{QStringLiteral("无法导入bad.csv：第2行第2列（营业收入）应是数字，却是“abc”。")});
+        QCOMPARE(control<QLineEdit>(171, "Text3")->text(), QStringLiteral("2025"));
+
+        // A workbook goes through the module: the worksheet exported, emptied and imported again is the
+        // same table; the report's lines below it are rows the program does not know.
+        gui->messages.clear();
+        gui->chosenFile = dir.filePath(QStringLiteral("analysis.xlsx"));
+        screen(171)->findChild<QAction*>(QStringLiteral("ExportWorkbook"))->trigger();
+        control<QPushButton>(171, "Command3")->click(); // 清空
+        QCOMPARE(control<QLineEdit>(171, "Text320")->text(), QString());
+        importing->trigger();
+        QVERIFY2(gui->messages.isEmpty(), qPrintable(gui->messages.join(QLatin1Char('\n'))));
+        QCOMPARE(control<QLineEdit>(171, "Text3")->text(), QStringLiteral("2025"));
+        QCOMPARE(control<QLineEdit>(171, "Text320")->text(), QStringLiteral("54000000"));
+        QCOMPARE(session->screen(171)->lines.back().notes.size(), 1u);
     }
 
     void aPdfHoldsTheScreen() {

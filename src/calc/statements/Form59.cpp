@@ -10,9 +10,7 @@ ScreenDesign declareForm59() {
         .field("Text2", "流动负债合计", "Label2")
         .button("Command1", "速动比率",
                 ratio("速动比率＝（速动资合计产÷流动负债合计）×100%", "流动负债合计须大于0",
-                      {within(1, 1.5, "速动比率正常，在1与1.5之间，短期偿债压力正常"),
-                       below(1, "速动比率较低，小于1，短期偿债压力较高"),
-                       above(1.5, "速动比率较高，小于1.5，短期偿债压力较低")}))
+                      quickRatioVerdicts()))
         .cancel("Command4")
         .exit("Command5");
 }

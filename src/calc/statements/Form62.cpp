@@ -160,6 +160,10 @@ void analyse(Ctx& c) {
 
 } // namespace
 
+std::vector<NamedAmount> statements::balanceSheetAtYearEnd(const Fields& balanceSheet) {
+    return Figures(balanceSheet, kBalanceSheet).named(balanceSheet, {kAssets, kLiabilities}, kClosing);
+}
+
 ScreenDesign declareForm62() {
     ScreenDesign design(62);
     layOut(design, kCaptions, kBalanceSheet);
@@ -170,6 +174,7 @@ ScreenDesign declareForm62() {
                   c.clearOutput();
               })
         .button("Command3", "分析", analyse)
+        .button("Command5", "财务分析")
         .exit("Command4");
 }
 

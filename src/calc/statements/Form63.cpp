@@ -2,6 +2,8 @@
 // subtotals, and an analysis of profitability, turnover, solvency and cash flow.
 #include "calc/statements/Worksheet.h"
 
+#include <algorithm>
+
 namespace fincalc {
 
 namespace {
@@ -121,11 +123,6 @@ void writeCheckedTotals(Ctx& c, const Figures& f) {
 
 void writeTotals(Ctx& c) { writeCheckedTotals(c, Figures(c, kStatements)); }
 
-// 360 days over a turnover: empty when the turnover is zero.
-Value days(Num turnover) {
-    return when(turnover != 0, "周转率为0，无周转天数", [&] { return 360 / turnover; });
-}
-
 // Whether every amount of the balance sheet's two sides is 0 (or empty).
 bool emptyBalanceSheet(const Figures& f) {
     for (const Sheet side : {kAssets, kLiabilities})
@@ -202,6 +199,27 @@ void analyse(Ctx& c) {
 
 } // namespace
 
+std::vector<NamedAmount> statements::currentStatements(const Fields& sheet) {
+    const Figures figures(sheet, kStatements);
+    std::vector<NamedAmount> lines = figures.named(sheet, {kIncome, kCashFlow}, kClosing);
+    // The condensed balance sheet when it is filled in. Both its sides end in "总计": the assets' is the
+    // total assets, the other side's the same figure again.
+    std::vector<NamedAmount> balance = figures.named(sheet, {kAssets, kLiabilities}, kClosing);
+    if (std::none_of(balance.begin(), balance.end(), [](const NamedAmount& l) { return l.amount.num() != 0; }))
+        return lines;
+    bool assetsTotal = true;
+    for (NamedAmount& line : balance) {
+        if (line.name == "总计") {
+            if (!assetsTotal)
+                continue;
+            line.name = "资产总计";
+            assetsTotal = false;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 ScreenDesign declareForm63() {
     ScreenDesign design(63);
     layOut(design, kCaptions, kStatements);
@@ -213,6 +231,7 @@ ScreenDesign declareForm63() {
                       c.clearFields(first, last);
               })
         .button("Command3", "分析", analyse)
+        .button("Command6", "财务分析")
         .exit("Command4");
 }
 

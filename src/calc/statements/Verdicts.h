@@ -31,6 +31,15 @@ inline Verdict at(double bound, std::string_view text) { return {bound, bound, t
 
 using Verdicts = std::vector<Verdict>;
 
+// The verdicts of the liquidity and solvency screens, which the statement analysis gives too.
+const Verdicts& currentRatioVerdicts();     // 流动比率
+const Verdicts& quickRatioVerdicts();       // 速动比率
+const Verdicts& debtRatioVerdicts();        // 资产负债率
+const Verdicts& interestCoverageVerdicts(); // 已获利息倍数, 利息保障倍数
+
+// The texts of the verdicts whose condition a ratio meets, in order.
+std::vector<std::string_view> verdictsFor(const Verdicts& verdicts, double ratio);
+
 // A compute button: Text1 ÷ Text2, computed only when Text2 is positive, printed after its text
 // (alone when the guard fails, with the note `positive`: "流动负债合计须大于0"), then every verdict whose
 // condition holds, in order, each a line of its own. A ratio that was not computed gets no verdict: it is no
@@ -44,9 +53,8 @@ inline Handler ratio(std::string_view text, const char* positive, Verdicts verdi
         c.print(text, v);
         if (v.empty())
             return;
-        for (const Verdict& verdict : verdicts)
-            if (verdict.holds(v.num().toDouble()))
-                c.print(verdict.text);
+        for (const std::string_view verdict : verdictsFor(verdicts, v.num().toDouble()))
+            c.print(verdict);
     };
 }
 

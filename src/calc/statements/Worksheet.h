@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -159,11 +160,20 @@ inline void layOut(ScreenDesign& design, std::span<const Caption> captions,
     design.entryOrder(std::move(order));
 }
 
+// A statement line's name, blanks around it dropped, and its amount in one column: empty where its
+// box is, computed for a total.
+struct NamedAmount {
+    std::string_view name;
+    Value amount;
+};
+
 // Every statement's amounts, both columns of each line: all boxes are read first, then the totals
-// are computed in line order, so a total never takes its value from a box.
+// are computed in line order, so a total never takes its value from a box. The reader is a handler's
+// context, or the fields of a screen read from another.
 class Figures {
 public:
-    Figures(const Ctx& c, std::span<const Statement> statements) : statements_(statements) {
+    template <class Reader>
+    Figures(const Reader& c, std::span<const Statement> statements) : statements_(statements) {
         for (const Statement& statement : statements) {
             auto& amounts = amounts_.emplace_back();
             for (const Line& line : statement.lines)
@@ -179,6 +189,24 @@ public:
 
     Num at(std::size_t statement, int line, int column) const {
         return amounts_[statement][static_cast<std::size_t>(line - statements_[statement].firstLine)][column];
+    }
+
+    // The named items and totals of some statements in one column, statement by statement.
+    template <class Reader>
+    std::vector<NamedAmount> named(const Reader& c, std::initializer_list<std::size_t> statements,
+                                   int column) const {
+        std::vector<NamedAmount> lines;
+        for (const std::size_t s : statements)
+            for (std::size_t i = 0; i < statements_[s].lines.size(); ++i) {
+                const Line& line = statements_[s].lines[i];
+                if (line.role != Role::Item && line.role != Role::Total)
+                    continue;
+                const bool given = line.role == Role::Total ||
+                                   c.filled(column == kOpening ? line.openingBox : line.closingBox);
+                lines.push_back({line.name.substr(line.name.find_first_not_of(' ')),
+                                 given ? Value(amounts_[s][i][column]) : Value()});
+            }
+        return lines;
     }
 
     // Statement by statement and total by total, the opening figure before the closing one.
@@ -225,6 +253,17 @@ inline void checkBalance(Ctx& c, const Figures& f, std::span<const Statement> st
                "，相差" + FormatNumber(toCents(abs(left - right).toDouble())));
     }
 }
+
+// 360 days over a turnover: empty when the turnover is zero.
+inline Value days(Num turnover) {
+    return when(turnover != 0, "周转率为0，无周转天数", [&] { return 360 / turnover; });
+}
+
+// The lines the statement analysis copies from the statement worksheets: the balance sheet's at the
+// year's end (Form62); the income and cash flow statements' of the current period and, when it is
+// filled in, the condensed balance sheet's at the period's end (Form63).
+std::vector<NamedAmount> balanceSheetAtYearEnd(const Fields& balanceSheet);
+std::vector<NamedAmount> currentStatements(const Fields& statements);
 
 // A printed analysis: each line its label followed by its value, a blank line after every line
 // but the last.
