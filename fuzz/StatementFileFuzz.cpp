@@ -12,7 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace fincalc;
     using namespace fincalc::statements;
-    const StatementRead read = readStatementFile(std::string_view(reinterpret_cast<const char*>(data), size), nullptr);
+    const StatementRead read =
+        readStatementFile(std::string_view(reinterpret_cast<const char*>(data), size), nullptr);
     if (!read.problem.empty())
         return 0;
     const Statements& s = read.statements;

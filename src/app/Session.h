@@ -129,13 +129,15 @@ private:
     }
     static void append(PrintedLine& line, const char* s) { line.text += s; }
     static void append(PrintedLine& line, std::string_view s) { line.text += s; }
-    static void append(PrintedLine& line, double x) { addNumber(line, FormatNumber(shown(x)), NumberKind::Plain); }
+    static void append(PrintedLine& line, double x) {
+        addNumber(line, FormatNumber(shown(x)), NumberKind::Plain);
+    }
     static void append(PrintedLine& line, Num x) { append(line, x.toDouble()); }
     static void append(PrintedLine& line, const Value& v) {
         if (!v.empty())
             append(line, v.num().toDouble());
-        else if (const char* reason = v.reason(); reason && std::find(line.notes.begin(), line.notes.end(),
-                                                                      reason) == line.notes.end())
+        else if (const char* reason = v.reason();
+                 reason && std::find(line.notes.begin(), line.notes.end(), reason) == line.notes.end())
             line.notes.push_back(reason);
     }
     static void append(PrintedLine& line, const NumberText& f) { addNumber(line, f.text, f.kind); }

@@ -7,8 +7,8 @@
 #ifdef FINCALC_WORKBOOK_SHEET
 #include "export/WorkbookSheet.h"
 #endif
-#include "print/PrintModule.h"
 #include "home/Search.h"
+#include "print/PrintModule.h"
 
 #include <istream>
 #include <ostream>

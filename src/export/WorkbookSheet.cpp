@@ -120,7 +120,8 @@ std::vector<bool> dateStyles(const Archive& archive) {
             continue;
         const QXmlStreamAttributes a = xml.attributes();
         if (xml.name() == QLatin1String("numFmt"))
-            codes[a.value(QLatin1String("numFmtId")).toInt()] = a.value(QLatin1String("formatCode")).toString();
+            codes[a.value(QLatin1String("numFmtId")).toInt()] =
+                a.value(QLatin1String("formatCode")).toString();
         else if (xml.name() == QLatin1String("cellXfs"))
             inCellStyles = true;
         else if (inCellStyles && xml.name() == QLatin1String("xf")) {
@@ -138,7 +139,8 @@ QString serialDate(const QString& serial) {
     if (!ok || days < 1 || days > 2958465) // 1900-01-01 to 9999-12-31
         return serial;
     using namespace std::chrono;
-    const year_month_day date{sys_days{year{1899} / December / 30} + std::chrono::days{static_cast<int>(days)}};
+    const year_month_day date{sys_days{year{1899} / December / 30} +
+                              std::chrono::days{static_cast<int>(days)}};
     return QString::fromStdString(FormatDate(date));
 }
 

@@ -118,7 +118,7 @@ private:
     ChartWindows* charts_ = nullptr; // made when the first chart opens
     Help* help_ = nullptr;           // a child of this object, made when first asked for
     Precision precision_;
-    QThread* indexer_ = nullptr;     // builds the search index after start-up
+    QThread* indexer_ = nullptr; // builds the search index after start-up
 };
 
 // Application-wide set-up: the CJK default font and Qt's Chinese translations.

@@ -337,13 +337,22 @@ TEST(AnalysisTest, FillsFromTheIncomeStatementWorksheetAlone) {
     cli.run(kIncomeStatement);
     const std::string filled = cli.run("open Form171\ntype Form171.Text7 2\nclick Form171.Command2\n");
     // Its condensed balance sheet's end of period, its only "总计" the assets'; income and cash flow.
-    for (const auto& [item, text] : std::vector<std::pair<Item, std::string>>{
-             {Receivables, "400"}, {CurrentAssets, "1400"}, {FixedAssets, "2600"}, {NonCurrentAssets, "2600"},
-             {TotalAssets, "4000"}, {CurrentLiabilities, "1000"}, {NonCurrentLiabilities, "1000"},
-             {TotalLiabilities, "2000"}, {Equity, "2000"}, {Revenue, "5400"}, {IncomeTax, "187.5"},
-             {NetProfit, "562.5"}, {OperatingCashFlow, "700"}})
-        EXPECT_NE(filled.find("write\tForm171.Text" + std::to_string(amountBox(item, 1)) + "\t" + text + "\n"),
-                  std::string::npos)
+    for (const auto& [item, text] : std::vector<std::pair<Item, std::string>>{{Receivables, "400"},
+                                                                              {CurrentAssets, "1400"},
+                                                                              {FixedAssets, "2600"},
+                                                                              {NonCurrentAssets, "2600"},
+                                                                              {TotalAssets, "4000"},
+                                                                              {CurrentLiabilities, "1000"},
+                                                                              {NonCurrentLiabilities, "1000"},
+                                                                              {TotalLiabilities, "2000"},
+                                                                              {Equity, "2000"},
+                                                                              {Revenue, "5400"},
+                                                                              {IncomeTax, "187.5"},
+                                                                              {NetProfit, "562.5"},
+                                                                              {OperatingCashFlow, "700"}})
+        EXPECT_NE(
+            filled.find("write\tForm171.Text" + std::to_string(amountBox(item, 1)) + "\t" + text + "\n"),
+            std::string::npos)
             << nameOf(item) << filled;
     EXPECT_EQ(filled.find("Form171.Text1"), std::string::npos); // the first period stays as it was
     EXPECT_EQ(Cli().run("open Form171\nclick Form171.Command2\n"),
@@ -512,7 +521,9 @@ TEST(AnalysisTest, ReadsTheStatementFilesPeopleHave) {
          "项目,2025年,2024年,2023年\n营业收入,3,2,1\n",
          {"2023年", "2024年", "2025年"},
          {{Revenue, 0, 1}, {Revenue, 2, 3}}},
-        {"tab-separated, GBK-style export", "项目\t2024\t2025\n营业收入\t1,000\t1,200\n", {"2024", "2025"},
+        {"tab-separated, GBK-style export",
+         "项目\t2024\t2025\n营业收入\t1,000\t1,200\n",
+         {"2024", "2025"},
          {{Revenue, 0, 1000}, {Revenue, 1, 1200}}},
         {"quoted names with commas and quotes",
          "\"项目\",\"2025\"\n\"营业收入\",\"1,000\"\n\"a \"\"b\"\", c\",1\n",

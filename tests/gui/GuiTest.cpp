@@ -430,7 +430,8 @@ private slots:
         bad.close();
         gui->chosenFile = bad.fileName();
         importing->trigger();
-        QCOMPARE(gui->messages, QStringList{QStringLiteral("无法导入bad.csv：第2行第2列（营业收入）应是数字，却是“abc”。")});
+        QCOMPARE(gui->messages,
+                 QStringList{QStringLiteral("无法导入bad.csv：第2行第2列（营业收入）应是数字，却是“abc”。")});
         QCOMPARE(control<QLineEdit>(171, "Text3")->text(), QStringLiteral("2025"));
 
         // A workbook goes through the module: the worksheet exported, emptied and imported again is the

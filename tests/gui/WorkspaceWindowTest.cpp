@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(menu->actions().size(), 2);
         QVERIFY(menu->actions().at(0)->text().endsWith(QStringLiteral("rate.csv")));
         program.gui->answer = RecordingGui::EndChoice::Discard; // the emptied box is an unsaved edit
-        menu->actions().at(0)->trigger(); // opens into its own screen, not this one
+        menu->actions().at(0)->trigger();                       // opens into its own screen, not this one
         QVERIFY(program.window(2)->isVisible());
         QCOMPARE(program.field(2, "Text1")->text(), QStringLiteral("0.25"));
 

@@ -109,7 +109,8 @@ void fillFromStatements(Ctx& c) {
                                        std::pair{kIncomeStatementScreen, &currentStatements}}) {
         std::vector<NamedAmount> statement = read(c.fieldsOf(screen));
         // A statement left wholly empty gives nothing, not totals of 0.
-        if (std::any_of(statement.begin(), statement.end(), [](const NamedAmount& l) { return l.amount.num() != 0; }))
+        if (std::any_of(statement.begin(), statement.end(),
+                        [](const NamedAmount& l) { return l.amount.num() != 0; }))
             lines.insert(lines.end(), statement.begin(), statement.end());
     }
     if (lines.empty())

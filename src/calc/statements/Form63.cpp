@@ -205,7 +205,8 @@ std::vector<NamedAmount> statements::currentStatements(const Fields& sheet) {
     // The condensed balance sheet when it is filled in. Both its sides end in "总计": the assets' is the
     // total assets, the other side's the same figure again.
     std::vector<NamedAmount> balance = figures.named(sheet, {kAssets, kLiabilities}, kClosing);
-    if (std::none_of(balance.begin(), balance.end(), [](const NamedAmount& l) { return l.amount.num() != 0; }))
+    if (std::none_of(balance.begin(), balance.end(),
+                     [](const NamedAmount& l) { return l.amount.num() != 0; }))
         return lines;
     bool assetsTotal = true;
     for (NamedAmount& line : balance) {

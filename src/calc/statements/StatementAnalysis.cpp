@@ -71,7 +71,8 @@ private:
 
 // Two figures joined by an operation into one named `name`: empty with the reason of the first of
 // them that is missing.
-template <class Operation> Figure joined(const Figure& a, const Figure& b, std::string name, Operation operation) {
+template <class Operation>
+Figure joined(const Figure& a, const Figure& b, std::string name, Operation operation) {
     if (a.value.empty())
         return {a.value, std::move(name)};
     if (b.value.empty())
