@@ -357,6 +357,8 @@ TEST(ChartTest, LongLoansAreDrawnByTheYear) {
         {"30", "12", 30, "等额本息：每年还款额中的本金与利息"},
         {"100", "12", 60, "等额本息：每20期还款额中的本金与利息"},
         {"61", "1", 31, "等额本息：每2期还款额中的本金与利息"}, // 61 years would be 61 bars
+        // 100 payments in a sliver of a year: more payments a year than there are, so no year's bar.
+        {"1e-300", "1e302", 50, "等额本息：每2期还款额中的本金与利息"},
     };
     for (const auto& c : cases) {
         const Chart loan =

@@ -406,15 +406,16 @@ StatementRead readStatement(const SheetCells& sheet) {
             read.unknown.push_back(name);
             continue;
         }
-        const auto k = static_cast<std::size_t>(*item);
+        const Item found = *item;
+        const auto k = static_cast<std::size_t>(found);
         if (rowOf[k] != 0)
             return refused("第" + std::to_string(rowOf[k]) + "行与第" + std::to_string(r + 1) + "行都是“" +
                            std::string(kItemNames[k]) + "”。");
         rowOf[k] = r + 1;
         any = true;
         const std::string folded = folder().fold(name);
-        const double factor = *item == Item::SharePrice ? 1
-                              : *item == Item::Shares   ? (folded.find("亿股") != std::string::npos   ? 1e8
+        const double factor = found == Item::SharePrice ? 1
+                              : found == Item::Shares   ? (folded.find("亿股") != std::string::npos   ? 1e8
                                                            : folded.find("万股") != std::string::npos ? 1e4
                                                                                                       : 1)
                                                         : unit;
@@ -424,7 +425,7 @@ StatementRead readStatement(const SheetCells& sheet) {
             const double amount = *amounts[p] * factor;
             if (!std::isfinite(amount))
                 return refused(cellName(r, p + 1) + "的数值换算为元后超出了可以计算的范围。");
-            periods[p][*item] = amount;
+            periods[p][found] = amount;
         }
     }
     if (!any)

@@ -83,7 +83,10 @@ struct BarGroups {
 BarGroups barGroups(std::size_t periods, Real perYear) {
     if (periods <= kMostBars)
         return {1, "每期", "期数"};
-    if (perYear >= 1 && perYear == std::floor(perYear) && periods / perYear <= kMostBars)
+    // A year's bar only for a schedule of more than a year: payments a year beyond the payments
+    // there are (a fraction of a year typed as the term) would be no bar at all.
+    if (perYear >= 1 && perYear == std::floor(perYear) && perYear <= Real(periods) &&
+        periods / perYear <= kMostBars)
         return {static_cast<std::size_t>(perYear), "每年", "年数"};
     const std::size_t payments = (periods + kMostBars - 1) / kMostBars;
     return {payments, "每" + std::to_string(payments) + "期",
