@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace fincalc::test {
 
@@ -61,5 +62,14 @@ private:
     std::ostringstream out_;
     Driver driver_;
 };
+
+// The lines a press printed, without the event and screen columns; other events as they are.
+inline std::vector<std::string> printedTexts(const std::string& events) {
+    std::vector<std::string> out;
+    std::istringstream in(events);
+    for (std::string event; std::getline(in, event);)
+        out.push_back(event.starts_with("print\t") ? event.substr(event.find('\t', 6) + 1) : event);
+    return out;
+}
 
 } // namespace fincalc::test

@@ -18,17 +18,8 @@ namespace {
 using namespace fincalc;
 using namespace fincalc::test;
 
-// The lines a press printed, without the event and screen columns; other events as they are.
-std::vector<std::string> lines(const std::string& events) {
-    std::vector<std::string> out;
-    std::istringstream in(events);
-    for (std::string event; std::getline(in, event);)
-        out.push_back(event.starts_with("print\t") ? event.substr(event.find('\t', 6) + 1) : event);
-    return out;
-}
-
 std::vector<std::string> printed(int screen, const Inputs& inputs, const char* button) {
-    return lines(press(screen, inputs, button));
+    return printedTexts(press(screen, inputs, button));
 }
 
 TEST(PlanningTools, ReachedFromTheToolsMenuAndEachOfTheirKeywords) {

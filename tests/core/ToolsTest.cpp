@@ -14,17 +14,9 @@
 namespace {
 
 using fincalc::test::Cli;
+using fincalc::test::printedTexts;
 
 using Inputs = std::vector<std::pair<std::string, std::string>>;
-
-// The lines a press printed, without the event and screen columns.
-std::vector<std::string> lines(const std::string& events) {
-    std::vector<std::string> out;
-    std::istringstream in(events);
-    for (std::string event; std::getline(in, event);)
-        out.push_back(event.starts_with("print\t") ? event.substr(event.find('\t', 6) + 1) : event);
-    return out;
-}
 
 // Periods 0, 1, 2, … of a cash flow as Form163's fields Text2, Text3, …
 Inputs flows(const std::string& rate, std::initializer_list<const char*> ncf) {
@@ -49,7 +41,7 @@ class Tool : public testing::TestWithParam<Case> {};
 
 TEST_P(Tool, PrintsItsLines) {
     const Case& c = GetParam();
-    EXPECT_EQ(lines(Cli().press(c.screen, c.inputs, c.button)), c.printed);
+    EXPECT_EQ(printedTexts(Cli().press(c.screen, c.inputs, c.button)), c.printed);
 }
 
 // The textbook project: -1000 then 500, 400, 300, 100 at 10 %. Spreadsheet:
@@ -204,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The schedule's lines after its summary lines and heading.
 std::vector<std::string> loan(const char* amount, const char* rate, const char* years, const char* perYear,
                               const char* button) {
-    return lines(
+    return printedTexts(
         Cli().press(165, {{"Text1", amount}, {"Text2", rate}, {"Text3", years}, {"Text4", perYear}}, button));
 }
 

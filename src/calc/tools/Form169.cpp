@@ -16,14 +16,22 @@ std::optional<std::pair<Bond, CouponPeriod>> bondOrMessage(Ctx& c) {
     return std::pair{*reading.bond, couponPeriod(*reading.bond)};
 }
 
-// The yield typed in Text4, or nothing after a message.
-std::optional<Num> yieldOrMessage(Ctx& c) {
+// The bond, its coupon period and the yield typed in Text4, or nothing after a message.
+struct PricedBond {
+    Bond bond;
+    CouponPeriod period;
+    Num yield;
+};
+std::optional<PricedBond> bondAndYieldOrMessage(Ctx& c) {
+    const auto bond = bondOrMessage(c);
+    if (!bond)
+        return std::nullopt;
     const Num yield = c.num(4);
     if (yield < 0) {
         c.message("到期收益率不能为负数。");
         return std::nullopt;
     }
-    return yield;
+    return PricedBond{bond->first, bond->second, yield};
 }
 
 } // namespace
@@ -53,14 +61,11 @@ ScreenDesign declareForm169() {
                   {"Text8", "0"}})
         .button("Command1", "求价格",
                 [](Ctx& c) {
-                    const auto bond = bondOrMessage(c);
-                    if (!bond)
+                    const auto priced = bondAndYieldOrMessage(c);
+                    if (!priced)
                         return;
-                    const auto yield = yieldOrMessage(c);
-                    if (!yield)
-                        return;
-                    const auto& [b, p] = *bond;
-                    const Num clean = cleanPrice(b, p, *yield), accrued = accruedInterest(b, p);
+                    const auto& [b, p, yield] = *priced;
+                    const Num clean = cleanPrice(b, p, yield), accrued = accruedInterest(b, p);
                     c.print("上一付息日=" + FormatDate(p.previous) + "，下一付息日=" + FormatDate(p.next));
                     c.print("剩余付息次数N=", Num(p.remaining));
                     c.print("上一付息日至结算日天数A=", p.A);
@@ -85,13 +90,10 @@ ScreenDesign declareForm169() {
                 })
         .button("Command3", "久期与凸性",
                 [](Ctx& c) {
-                    const auto bond = bondOrMessage(c);
-                    if (!bond)
+                    const auto priced = bondAndYieldOrMessage(c);
+                    if (!priced)
                         return;
-                    const auto yield = yieldOrMessage(c);
-                    if (!yield)
-                        return;
-                    const Sensitivity s = sensitivity(bond->first, bond->second, *yield);
+                    const Sensitivity s = sensitivity(priced->bond, priced->period, priced->yield);
                     c.print("麦考利久期=∑t*PV/P/f=", s.macaulay);
                     c.print("修正久期=麦考利久期/(1+y/f)=", s.modified);
                     c.print("凸性=∑CF*t(t+1)/(1+y/f)^(t+2)/(P*f^2)=", s.convexity);
